@@ -1,0 +1,38 @@
+#include "platform/app_setup.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "platform/audio_control.h"
+
+namespace vorsti {
+
+std::filesystem::path ProgramFolder() {
+    const QByteArray dir = QCoreApplication::applicationDirPath().toUtf8();
+    return std::filesystem::path(std::u8string(dir.begin(), dir.end()));
+}
+
+void SetUpApplication(QApplication& app) {
+    const QString base = QCoreApplication::applicationDirPath();
+    // The fixed layouts are measured for Arial; Liberation has the same metrics.
+    const QDir fonts(base + QStringLiteral("/fonts"));
+    for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(f));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    app.setFont(font);
+
+    // Kyllä, Ei and OK on the standard buttons.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_fi"), base + QStringLiteral("/translations")) ||
+        translator->load(QStringLiteral("qtbase_fi"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+
+std::unique_ptr<AudioControl> MakeAudioControl() { return std::make_unique<NoAudio>(); }
+
+}  // namespace vorsti

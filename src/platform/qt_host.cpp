@@ -1,0 +1,100 @@
+#include "platform/qt_host.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/audio_control.h"
+
+namespace vorsti {
+namespace {
+QString ToQt(const std::string& s) { return QString::fromStdString(s); }
+QString NativePath(const std::filesystem::path& p) {
+    const auto u8 = p.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), qsizetype(u8.size()));
+}
+}  // namespace
+
+QtHost::QtHost(const Folder& folder, std::unique_ptr<AudioControl> audio)
+    : folder_(folder), audio_(std::move(audio)) {
+    if (!audio_) audio_ = std::make_unique<NoAudio>();
+}
+
+QtHost::~QtHost() = default;
+
+Answer QtHost::message(const std::string& text, const std::string& title, Buttons buttons) {
+    QMessageBox box(stage_);
+    box.setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
+    box.setText(ToQt(text));
+    box.setIcon(QMessageBox::NoIcon);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+bool QtHost::soundInitialise(SoundControl c) { return audio_->initialise(c); }
+bool QtHost::soundSetSlot(SoundControl c, int slot) { return audio_->setSlot(c, slot); }
+bool QtHost::soundLoadSample(SoundControl c, const std::string& path) {
+    const auto file = folder_.Find(path);
+    return file && audio_->loadSample(c, file->string());
+}
+bool QtHost::soundPlaySample(SoundControl c, bool loop) { return audio_->playSample(c, loop); }
+bool QtHost::soundStopSample(SoundControl c) { return audio_->stopSample(c); }
+bool QtHost::soundReleaseSample(SoundControl c) { return audio_->releaseSample(c); }
+bool QtHost::soundSetFrequency(SoundControl c, int hertz) { return audio_->setFrequency(c, hertz); }
+bool QtHost::musicLoad(SoundControl c, const std::string& path) {
+    const auto file = folder_.Find(path);
+    return file && audio_->loadMusic(c, file->string());
+}
+bool QtHost::musicPlay(SoundControl c) { return audio_->playMusic(c); }
+bool QtHost::musicStop(SoundControl c) { return audio_->stopMusic(c); }
+bool QtHost::musicReleaseOld(SoundControl c) { return audio_->releaseOldTrack(c); }
+bool QtHost::musicRelease(SoundControl c) { return audio_->releaseMusic(c); }
+
+bool QtHost::openDocument(const std::string& path) {
+    const auto file = folder_.Find(path);
+    if (!file) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(NativePath(*file)));
+}
+
+bool QtHost::startProgram(const std::string& path) {
+    // The rules name programs without a suffix; Windows wants its own.
+#ifdef Q_OS_WIN
+    const auto file = folder_.Find(path + ".exe");
+#else
+    const auto file = folder_.Find(path);
+#endif
+    if (!file) return false;
+    const QString program = NativePath(*file);
+    if (!QFileInfo(program).isExecutable()) return false;
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+void QtHost::quit() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+DisplaySwitch QtHost::switchDisplay() {
+    if (!stage_) return DisplaySwitch::Failed;
+    stage_->setMinimumSize(0, 0);
+    stage_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    stage_->showFullScreen();
+    return DisplaySwitch::Done;
+}
+
+void QtHost::restoreDisplay() {
+    if (!stage_) return;
+    stage_->showNormal();
+    stage_->setFixedSize(800, 600);
+}
+
+}  // namespace vorsti

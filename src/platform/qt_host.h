@@ -1,0 +1,53 @@
+#pragma once
+// The Qt side of what the rules ask of the world: message boxes over the
+// stage, the desktop's document viewer, starting the other program, the
+// display mode, quitting, and the music-player control.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "game/shell/folder.h"
+#include "game/shell/host.h"
+
+namespace vorsti {
+
+class AudioControl;
+
+class QtHost final : public Host {
+public:
+    QtHost(const Folder& folder, std::unique_ptr<AudioControl> audio);
+    ~QtHost() override;
+
+    // The window message boxes belong to and that the display mode changes.
+    void setStage(QWidget* stage) { stage_ = stage; }
+    AudioControl* audio() { return audio_.get(); }
+
+    Answer message(const std::string& text, const std::string& title, Buttons buttons) override;
+
+    bool soundInitialise(SoundControl c) override;
+    bool soundSetSlot(SoundControl c, int slot) override;
+    bool soundLoadSample(SoundControl c, const std::string& path) override;
+    bool soundPlaySample(SoundControl c, bool loop) override;
+    bool soundStopSample(SoundControl c) override;
+    bool soundReleaseSample(SoundControl c) override;
+    bool soundSetFrequency(SoundControl c, int hertz) override;
+    bool musicLoad(SoundControl c, const std::string& path) override;
+    bool musicPlay(SoundControl c) override;
+    bool musicStop(SoundControl c) override;
+    bool musicReleaseOld(SoundControl c) override;
+    bool musicRelease(SoundControl c) override;
+
+    bool openDocument(const std::string& path) override;
+    bool startProgram(const std::string& path) override;
+    void quit() override;
+
+    DisplaySwitch switchDisplay() override;
+    void restoreDisplay() override;
+
+private:
+    const Folder& folder_;
+    std::unique_ptr<AudioControl> audio_;
+    QPointer<QWidget> stage_;
+};
+
+}  // namespace vorsti

@@ -1,0 +1,31 @@
+#pragma once
+// A screen (form) of the game: built once, shown and hidden by the record,
+// refreshed from the record after every operation.
+#include <QWidget>
+
+#include "ui/common/session.h"
+
+namespace vorsti {
+
+class Screen : public QWidget {
+public:
+    Screen(Session& session, const char* name, int widthTwips, int heightTwips, QWidget* parent);
+
+    // Whether the record wants this screen up.
+    virtual bool wanted() const = 0;
+    // Copies the record into the widgets.
+    virtual void refresh() = 0;
+    // Shows, hides and raises the screen as the record says, then refreshes.
+    void sync();
+
+protected:
+    Session& session_;
+    GameRecord& g() { return session_.g(); }
+    const GameRecord& g() const { return session_.g(); }
+    bool act(const std::function<void(Context&)>& op) { return session_.act(op); }
+};
+
+// 15 twips to a pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+}  // namespace vorsti
