@@ -1,15 +1,28 @@
 // The game program: wires the rules, the Qt host and the screens together.
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 #include "game/shell/folder.h"
 #include "game/shell/random.h"
+#include "game/shell/sound.h"
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
+
+namespace {
+
+// The end of a track must never be lost: when another operation is running
+// (a message box is open), try again shortly.
+void RunTrackEnded(vorsti::Session& session) {
+    if (!session.act(vorsti::TrackEnded))
+        QTimer::singleShot(50, &session, [&session] { RunTrackEnded(session); });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,6 +32,9 @@ int main(int argc, char* argv[]) {
     vorsti::ClockRandom random;
     vorsti::QtHost host(folder, vorsti::MakeAudioControl());
     vorsti::Session session(folder, host, random);
+    host.audio()->onTrackEnded = [&session](vorsti::SoundControl c) {
+        if (c == vorsti::SoundControl::Alku) RunTrackEnded(session);
+    };
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::BuildScreens(session, &stage);

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "platform/audio_control.h"
+#include "platform/openal_audio.h"
 
 namespace vorsti {
 
@@ -33,6 +34,6 @@ void SetUpApplication(QApplication& app) {
         app.installTranslator(translator);
 }
 
-std::unique_ptr<AudioControl> MakeAudioControl() { return std::make_unique<NoAudio>(); }
+std::unique_ptr<AudioControl> MakeAudioControl() { return std::make_unique<OpenAlAudio>(); }
 
 }  // namespace vorsti

@@ -1,16 +1,20 @@
 #include "ui/screens.h"
 
+#include "game/shell/alku.h"
+#include "ui/shell/alku.h"
+#include "ui/shell/vorsti.h"
+
 namespace vorsti {
 
 void BuildScreens(Session& session, QWidget* stage) {
-    (void)session;
-    (void)stage;
+    new Alku(session, stage);
+    new Vorsti(session, stage);
 }
 
 }  // namespace vorsti
 
 namespace vorsti {
 
-void StartGame(Session& session) { session.refreshAll(); }
+void StartGame(Session& session) { session.act(AlkuStartUp); }
 
 }  // namespace vorsti

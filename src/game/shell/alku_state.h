@@ -35,6 +35,9 @@ struct AlkuState {
     bool Timer2 = false;      // 150 ms pause before the next track
 
     int track = 0;            // number of the track loaded last, 1 to 12
+    // The music-player control could not be initialised for this game: it
+    // was reported once, and the game runs silent until the next new game.
+    bool soundFailed = false;
 };
 
 }  // namespace vorsti

@@ -6,8 +6,8 @@
 
 namespace vorsti {
 
-bool MusicOn(const GameRecord& g) { return g.Alku.Musiikit == 1; }
-bool EffectsOn(const GameRecord& g) { return g.Alku.Tehosteet == 1; }
+bool MusicOn(const GameRecord& g) { return g.Alku.Musiikit == 1 && !g.Alku.soundFailed; }
+bool EffectsOn(const GameRecord& g) { return g.Alku.Tehosteet == 1 && !g.Alku.soundFailed; }
 
 void PlayMenuSound(Context& cx, int n) {
     if (!EffectsOn(cx.g)) return;
@@ -15,11 +15,14 @@ void PlayMenuSound(Context& cx, int n) {
 }
 
 void InitialiseSounds(Context& cx) {
+    cx.g.Alku.soundFailed = false;
     const bool music = MusicOn(cx.g);
     const bool effects = EffectsOn(cx.g);
     if (!music && !effects) return;
     if (!cx.host.soundInitialise(SoundControl::Alku)) {
         cx.host.message(std::string(kSoundInitFailed));
+        // One message, then silence: no further sound call for this game.
+        cx.g.Alku.soundFailed = true;
         return;
     }
     if (!effects) return;

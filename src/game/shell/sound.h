@@ -43,6 +43,8 @@ inline constexpr std::string_view kTrackStartFailed =
     "Rimpo2 suoritti vikatilan. Rekisteröi Rimpo tai asenna se koneellesi. Ongelman jatkuessa "
     "poista äänet ja musiikit käytöstä.";
 
+// Whether music and sound effects play: ticked on the start screen, and the
+// control was initialised for this game.
 bool MusicOn(const GameRecord& g);
 bool EffectsOn(const GameRecord& g);
 

@@ -44,6 +44,12 @@ struct VorstiState {
     bool VisaLit = false;         // `Visa` shows the picture of `Visa2`
     int OhjeetPointSize = 10;     // the manual link grows under the pointer
 
+    // Pictures the hub loads for itself; empty until then.
+    Picture Visa1, Visa2;      // `Visa` normal and highlighted
+    Picture Picture1;          // the calendar behind the date
+    Picture Picture2;          // the money board
+    Picture KiskuriBackground; // the loan-shark panel
+
     // Panels.
     bool talli2 = false;
     bool työstö = false;

@@ -28,6 +28,7 @@ struct SäädötState : ScreenState {
     std::string maavara2 = "20";
     std::string bar = "0";
     int Nopeus = 2;  // the computer's speed class, 0 to 7
+    bool Ilovarmuus = true;  // enabled while the nitrous system is not inspected
 };
 
 struct LehtiState : ScreenState {};

@@ -13,6 +13,7 @@ Screen::Screen(Session& session, const char* name, int widthTwips, int heightTwi
 }
 
 void Screen::sync() {
+    follow();
     const bool want = wanted();
     if (want && isHidden()) {
         show();

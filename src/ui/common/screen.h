@@ -15,6 +15,9 @@ public:
     virtual bool wanted() const = 0;
     // Copies the record into the widgets.
     virtual void refresh() = 0;
+    // Keeps what must run while the screen is hidden (its timers) in step
+    // with the record; called on every sync, shown or not.
+    virtual void follow() {}
     // Shows, hides and raises the screen as the record says, then refreshes.
     void sync();
 

@@ -97,6 +97,12 @@ TEST_F(GameTest, SoundFailuresAreReportedOnceAndPassedOver) {
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.saw(std::string(kSoundInitFailed)));
     EXPECT_TRUE(host.callsStarting("soundLoadSample").empty());
+    // No further call and no further message for this game.
+    EXPECT_TRUE(PickAndLoadTrack(cx));
+    EXPECT_TRUE(StartMusic(cx));
+    PlayMenuSound(cx, 1);
+    EXPECT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 1u);
 
     host.failing.clear();
     host.messages.clear();

@@ -1,0 +1,114 @@
+#include "game/shell/vorsti.h"
+
+#include <cstddef>
+#include <string>
+
+#include "game/shell/display.h"
+#include "game/shell/numbers.h"
+#include "game/shell/sound.h"
+
+namespace vorsti {
+
+namespace {
+
+constexpr int kOhjeetNormalSize = 10;
+constexpr int kOhjeetLitSize = 11;
+constexpr int kClickSound = 1;
+constexpr int kBrowseSound = 5;
+constexpr const char* kManual = "/Ohjekirja.htm";
+
+// A display shows a number; an empty one has not been filled yet.
+bool Shows(const std::string& display, double value) {
+    return !display.empty() && NumberOr0(display) == value;
+}
+
+}  // namespace
+
+void VorstiLoad(Context& cx) {
+    VorstiState& v = cx.g.Vorsti;
+    v.Visa1 = "\\kuvat\\visa.jpg";
+    v.Visa2 = "\\kuvat\\visa2.jpg";
+    v.VisaLit = false;
+    v.Picture1 = "\\kuvat\\kalenteri.jpg";
+    v.Picture2 = "\\kuvat\\rahataulu.jpg";
+    v.KiskuriBackground = "\\kuvat\\kiskuri.jpg";
+    v.menuTag.fill(true);
+    ResetHighlights(cx.g);
+}
+
+void ResetHighlights(GameRecord& g) {
+    for (bool& lit : g.Vorsti.menuTag) lit = false;
+    g.Vorsti.VisaLit = false;
+}
+
+void PointerOverBackground(Context& cx) {
+    if (cx.g.Vorsti.OhjeetPointSize > kOhjeetNormalSize)
+        cx.g.Vorsti.OhjeetPointSize = kOhjeetNormalSize;
+    ResetHighlights(cx.g);
+}
+
+void PointerOverMenuButton(Context& cx, MenuButton button) {
+    const auto i = static_cast<std::size_t>(button);
+    if (!cx.g.Vorsti.menuTag[i]) PlayMenuSound(cx, kBrowseSound);
+    ResetHighlights(cx.g);
+    cx.g.Vorsti.menuTag[i] = true;
+}
+
+void PointerOverVisa(Context& cx) {
+    if (cx.g.Vorsti.VisaLit) return;
+    cx.g.Vorsti.VisaLit = true;
+    PlayMenuSound(cx, kBrowseSound);
+}
+
+void PointerOverOhjeet(Context& cx) {
+    if (cx.g.Vorsti.OhjeetPointSize >= kOhjeetLitSize) return;
+    cx.g.Vorsti.OhjeetPointSize = kOhjeetLitSize;
+    PlayMenuSound(cx, kBrowseSound);
+}
+
+void OhjeetClicked(Context& cx) {
+    PlayMenuSound(cx, kClickSound);
+    if (cx.folder.Exists(kManual) && cx.host.openDocument(kManual)) return;
+    cx.host.message("Ohjekirjaa ei löydetty. Avaa ohjekirja manualisesti pelin pää kansiosta.");
+}
+
+void Label8Clicked(Context& cx) {
+    cx.host.message("Kun kaikki 9 pokaalia on voitettu pääsee pelin läpi.");
+}
+
+void LopetaClicked(Context& cx) {
+    if (cx.host.message("Menetät kaiken, oletko täysin varma?", "Sulje Vorstipeli",
+                        Buttons::YesNo) != Answer::Yes)
+        return;
+    // Each step lets its own failure pass so that the program always ends.
+    StopAndReleaseMusic(cx);
+    WriteSpeedClass(cx);
+    ReleaseSamples(cx);
+    cx.g.pitkä.visible = false;
+    cx.g.tie.visible = false;
+    RestoreDisplay(cx);
+    cx.host.quit();
+}
+
+void StatusTick(Context& cx) {
+    GameRecord& g = cx.g;
+    if (!Shows(g.Vorsti.Rahatilanne, g.Raha)) g.Vorsti.Rahatilanne = FormatNumber(g.Raha);
+    g.Vorsti.Päivämäärä = DateText(g);
+    if (!Shows(g.Vorsti.HPp, g.Hevosvoimat)) g.Vorsti.HPp = FormatNumber(g.Hevosvoimat);
+}
+
+void OpenGaragePanel(Context& cx) {
+    GameRecord& g = cx.g;
+    PlayMenuSound(cx, kClickSound);
+    g.Vorsti.talli2 = true;
+    HideScreens(g, Cover::Kauppa, Cover::Tekniikka, Cover::työstö, Cover::Säädöt, Cover::spon,
+                Cover::Taulukko, Cover::veikkaus, Cover::Asetukset, Cover::Osa, Cover::Lehti);
+    // The shelf shows every trophy held.
+    for (TaggedPicture* trophy : g.Vorsti.trophies())
+        if (trophy->won()) trophy->visible = true;
+    RequestRecalculation(g);
+}
+
+void CloseGaragePanel(Context& cx) { cx.g.Vorsti.talli2 = false; }
+
+}  // namespace vorsti

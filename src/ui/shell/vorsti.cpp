@@ -1,0 +1,501 @@
+#include "ui/shell/vorsti.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <string>
+
+#include "game/shell/hidden_phrases.h"
+#include "game/shell/vorsti.h"
+#include "ui/common/pictures.h"
+
+namespace vorsti {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct MenuRow {
+    const char* name;
+    int y;  // twips
+    const char* tip;
+    const char* normal;
+    const char* lit;
+};
+
+// Top to bottom as `MenuButton` lists them; the last is the quit button.
+constexpr MenuRow kMenu[] = {
+    {"Command22", 120, "Avaa, tallenna, uusi tilanne.", "\\kuvat\\valikot\\tilanne1.jpg",
+     "\\kuvat\\valikot\\tilanne2.jpg"},
+    {"Command1", 720, "Paikallinen autoliike.", "\\kuvat\\valikot\\Kauppa1.jpg",
+     "\\kuvat\\valikot\\kauppa2.jpg"},
+    {"Command2", 1320, "Tilaa uutta tekniikkaa autoosi", "\\kuvat\\valikot\\tekniikka1.jpg",
+     "\\kuvat\\valikot\\tekniikka2.jpg"},
+    {"Command3", 1920, "Työstä tekniikkasi loppuun", "\\kuvat\\valikot\\työstö1.jpg",
+     "\\kuvat\\valikot\\työstö2.jpg"},
+    {"Command26", 2520, "Säädätä autosi parhaaseen iskuun", "\\kuvat\\valikot\\säädöt1.jpg",
+     "\\kuvat\\valikot\\säädöt2.jpg"},
+    {"Command4", 3120, "Sponsoreiden sopimukset", "\\kuvat\\valikot\\spon1.jpg",
+     "\\kuvat\\valikot\\spon2.jpg"},
+    {"Command7", 3720, "Tilanne katsaus tallin puolelle.", "\\kuvat\\valikot\\talli1.jpg",
+     "\\kuvat\\valikot\\talli2.jpg"},
+    {"Command12", 4320, "Pistetilasto kauden kisoista", "\\kuvat\\valikot\\taulu1.jpg",
+     "\\kuvat\\valikot\\taulu2.jpg"},
+    {"Command29", 4920, "Vorstikisojen pitkäveto", "\\kuvat\\valikot\\veto1.jpg",
+     "\\kuvat\\valikot\\veto2.jpg"},
+    {"Command19", 5520, "Vuzeruzodurodi. Hinta 10", "\\kuvat\\valikot\\lehti1.jpg",
+     "\\kuvat\\valikot\\lehti2.jpg"},
+    {"command", 6120, "Eri luokkien osakilpailut", "\\kuvat\\valikot\\osa1.jpg",
+     "\\kuvat\\valikot\\osa2.jpg"},
+    {"Command23", 6720, "Pitkän matkan kilpailu", "\\kuvat\\valikot\\pitkä1.jpg",
+     "\\kuvat\\valikot\\pitkä2.jpg"},
+    {"Command5", 7320, "Varttimailin kilpailu", "\\kuvat\\valikot\\vartti1.jpg",
+     "\\kuvat\\valikot\\vartti2.jpg"},
+    {"Cuppi", 7920, "Viimekauden voittajien cup", "\\kuvat\\valikot\\cup1.jpg",
+     "\\kuvat\\valikot\\cup2.jpg"},
+    {"Lopeta", 120, "", "\\kuvat\\valikot\\loppu1.jpg", "\\kuvat\\valikot\\loppu2.jpg"},
+};
+static_assert(std::size(kMenu) == kMenuButtonCount);
+
+constexpr int kMenuX = 120;
+constexpr int kMenuWidth = 1215;
+constexpr int kMenuHeight = 540;
+constexpr int kLopetaX = 10320;
+
+struct TrophyRow {
+    const char* name;
+    const char* tip;
+};
+// In the order of the record's trophy shelf.
+constexpr TrophyRow kTrophies[] = {
+    {"smpokaali", "SM Voitto pokaali"},
+    {"tpokaali", "1000m pokaali"},
+    {"topfuelpokaali", "Top Fuel Pokaali"},
+    {"cuppokaali", "Cuppokaali"},
+    {"MMPokaali", "Maailmanmestaruus pokaali"},
+    {"Pikkupokaali", "Pikkuautojen luokan pokaali"},
+    {"Historicpokaali", "Historic pokaali"},
+    {"Takapokaali", "Takavetoisten luokkapokaali"},
+    {"Etupokaali", "Etuvetoisten luokkapokaali"},
+    {"Tunepokaali", "Vapaasti hengittävien luokan pokaali"},
+};
+
+// The shelf's cups are drawn here; the media pack has no pictures for them.
+QPixmap TrophyPixmap(int w, int h) {
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor gold(230, 185, 40);
+    p.setPen(QPen(QColor(120, 90, 10), 1));
+    p.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(w * 0.2, h * 0.1);
+    cup.lineTo(w * 0.8, h * 0.1);
+    cup.quadTo(w * 0.8, h * 0.55, w * 0.5, h * 0.6);
+    cup.quadTo(w * 0.2, h * 0.55, w * 0.2, h * 0.1);
+    p.drawPath(cup);
+    p.drawRect(QRectF(w * 0.44, h * 0.6, w * 0.12, h * 0.2));
+    p.drawRect(QRectF(w * 0.25, h * 0.8, w * 0.5, h * 0.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(w * 0.05, h * 0.15, w * 0.3, h * 0.25), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(w * 0.65, h * 0.15, w * 0.3, h * 0.25), 270 * 16, 180 * 16);
+    return pm;
+}
+
+// The fallback caption of a button, broken onto lines that fit its width.
+QString Wrapped(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('\n');
+}
+
+}  // namespace
+
+Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 11625, 8595, stage) {
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    // The menu column, and the quit button top right.
+    for (std::size_t i = 0; i < std::size(kMenu); ++i) {
+        const MenuRow& row = kMenu[i];
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromUtf8(row.name));
+        const bool quit = static_cast<MenuButton>(i) == MenuButton::Lopeta;
+        b->setGeometry(Px(quit ? kLopetaX : kMenuX), Px(row.y), Px(kMenuWidth), Px(kMenuHeight));
+        b->setFlat(true);
+        QPalette bp = b->palette();
+        bp.setColor(QPalette::ButtonText, Qt::white);
+        b->setPalette(bp);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMouseTracking(true);
+        b->setIconSize(b->size());
+        b->setCursor(Qt::PointingHandCursor);
+        const QString tip = QString::fromUtf8(row.tip);
+        b->setToolTip(tip);
+        b->setAccessibleName(quit ? b->objectName() : tip);
+        b->installEventFilter(this);
+        menu_.push_back({b, LoadPicture(session.folder(), row.normal),
+                         LoadPicture(session.folder(), row.lit),
+                         Wrapped(quit ? b->objectName() : tip, b->fontMetrics(), b->width() - 6)});
+        b->setProperty("lit", -1);
+    }
+    connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
+            [this] { act(OpenGaragePanel); });
+    connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
+            [this] { act(LopetaClicked); });
+
+    // The top bar: date, loan shark, money.
+    Picture1_ = picture(this, "Picture1", "Päivämäärä", 2520, 120, 1500, 525);
+    Päivämäärä_ = label(Picture1_, "Päivämäärä", QString(), 0, 0, 1500, 525);
+    Päivämäärä_->setAlignment(Qt::AlignCenter);
+    Päivämäärä_->setToolTip("Päivämäärä");
+    Päivämäärä_->setAccessibleName("Päivämäärä");
+    Päivämäärä_->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
+    Picture1_->setAutoFillBackground(true);
+    QPalette calendar = Picture1_->palette();
+    calendar.setColor(QPalette::Window, QColor(235, 230, 215));
+    Picture1_->setPalette(calendar);
+
+    Visa_ = picture(this, "Visa", "Vieraile koronkiskurilla", 4200, 160, 765, 450);
+    Visa_->setMouseTracking(true);
+    Visa_->setCursor(Qt::PointingHandCursor);
+    Visa_->installEventFilter(this);
+
+    Picture2_ = picture(this, "Picture2", "Rahatilanteesi", 4960, 160, 1635, 450);
+    Rahatilanne_ = label(Picture2_, "Rahatilanne", QString(), 0, 0, 1635, 450);
+    Rahatilanne_->setAlignment(Qt::AlignCenter);
+    Rahatilanne_->setToolTip("Rahatilanteesi");
+    Rahatilanne_->setAccessibleName("Rahatilanteesi");
+    QFont money = Rahatilanne_->font();
+    money.setPointSize(18);
+    money.setBold(true);
+    money.setItalic(true);
+    Rahatilanne_->setFont(money);
+    Rahatilanne_->setStyleSheet(QStringLiteral("color: #ffe060;"));
+    Picture2_->setAutoFillBackground(true);
+    QPalette board = Picture2_->palette();
+    board.setColor(QPalette::Window, QColor(30, 60, 40));
+    Picture2_->setPalette(board);
+
+    // The manual link.
+    Ohjeet_ = label(this, "Ohjeet", "Lue ohjeita pelin mukana tulevasta Ohjekirja.htm tiedostosta",
+                    3240, 8280, 6855, 255);
+    Ohjeet_->setToolTip(
+        "Avaa pelin mukana tulevan Ohjekirja.htm tiedoston, josta voit selata ohjeita ja vinkkejä "
+        "peliin.");
+    Ohjeet_->setCursor(Qt::PointingHandCursor);
+    Ohjeet_->setMouseTracking(true);
+    Ohjeet_->setStyleSheet(QStringLiteral("color: #ffd040;"));
+    Ohjeet_->installEventFilter(this);
+
+    // Toggled by the rules whenever the figures are to be worked out again.
+    laskuri_ = new QCheckBox("Laskee aina Hevosvoimat", this);
+    laskuri_->setObjectName(QStringLiteral("laskuri"));
+    laskuri_->setAccessibleName(laskuri_->text());
+    laskuri_->hide();
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1_, &QTimer::timeout, this, [this] { act(StatusTick); });
+
+    buildTalli2();
+
+    työstö_ = picture(this, "työstö", QString(), 1680, 720, 9615, 7215);
+    työstö_->setAccessibleName(QStringLiteral("työstö"));
+    työstö_->hide();
+    Kiskuri_ = picture(this, "Kiskuri", QString(), 3600, 840, 3060, 3900);
+    Kiskuri_->setAccessibleName(QStringLiteral("Kiskuri"));
+    Kiskuri_->hide();
+
+    follow();
+    act(VorstiLoad);
+}
+
+void Vorsti::buildTalli2() {
+    talli2_ = picture(this, "talli2", QString(), 3000, 1680, 6735, 4095);
+    talli2_->setAccessibleName(QStringLiteral("talli2"));
+    talli2_->setAutoFillBackground(true);
+    QPalette pal = talli2_->palette();
+    pal.setColor(QPalette::Window, QColor(40, 40, 48));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    talli2_->setPalette(pal);
+    talli2_->hide();
+
+    Kuski_ = new QLineEdit(talli2_);
+    Kuski_->setObjectName(QStringLiteral("Kuski"));
+    Kuski_->setGeometry(Px(120), Px(120), Px(3135), Px(315));
+    Kuski_->setMaxLength(22);
+    Kuski_->setToolTip("Sinun ja tallisi nimet");
+    Kuski_->setAccessibleName("Sinun ja tallisi nimet");
+    connect(Kuski_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        act([text = t.toStdString()](Context& cx) { KuskiChanged(cx, text); });
+    });
+
+    label(talli2_, "Label11", "Vaikeustaso :", 120, 540, 1215, 255);
+    Taso_ = label(talli2_, "Taso", QString(), 1335, 540, 1815, 255);
+
+    Huijari_ = label(talli2_, "Huijari", "Olet käyttänyt huijauksia!", 120, 840, 3135, 255);
+    Huijari_->setStyleSheet(QStringLiteral("color: #ff4040; font-weight: bold;"));
+    Huijari_->hide();
+
+    // The counts sit in the blanks of their heading.
+    QLabel* l1 = label(talli2_, "Label1", "Voitot :     Tappiot :   ", 120, 1140, 3135, 255);
+    const QString heading = l1->text();
+    // Wider blanks leave room for the counts between the words.
+    QFont spaced = l1->font();
+    spaced.setWordSpacing(5);
+    l1->setFont(spaced);
+    const QFontMetrics fm(spaced);
+    const int wonX = Px(120) + fm.horizontalAdvance(heading.left(heading.indexOf(':') + 1)) + 4;
+    const int lostX =
+        Px(120) + fm.horizontalAdvance(heading.left(heading.lastIndexOf(':') + 1)) + 4;
+    int secondWord = heading.indexOf(':') + 1;
+    while (secondWord < heading.size() && heading[secondWord] == ' ') ++secondWord;
+    const int wonEnd = Px(120) + fm.horizontalAdvance(heading.left(secondWord)) - 2;
+    voitto_ = label(talli2_, "voitto", QString(), 0, 1140, 495, 255);
+    voitto_->setGeometry(wonX, voitto_->y(), std::max(wonEnd - wonX, 8), voitto_->height());
+    voitto_->setAlignment(Qt::AlignCenter);
+    tappio_ = label(talli2_, "tappio", QString(), 0, 1140, 495, 255);
+    tappio_->move(lostX, tappio_->y());
+
+    label(talli2_, "Label2", "HP Välitys Paino Pito Kulutus", 120, 1500, 3255, 255);
+    HPp_ = figure("HPp", 120, 1755, 615);
+    Väli_ = figure("Väli", 780, 1755, 615);
+    Paino_ = figure("Paino", 1440, 1755, 615);
+    Pito_ = figure("Pito", 2100, 1755, 615);
+    Kulutus_ = figure("Kulutus", 2760, 1755, 615);
+
+    Auto_ = picture(talli2_, "Auto", "Omistamasi Auto", 3480, 120, 3135, 1455);
+    Auto_->setScaledContents(true);
+    tarra_ = picture(talli2_, "tarra", QString(), 5160, 1080, 1335, 375);
+    tarra_->setScaledContents(true);
+    tarra_->setAccessibleName(QStringLiteral("tarra"));
+    Sponsori_ = figure("Sponsori", 3480, 1620, 1215);
+
+    Label8_ = label(talli2_, "Label8", "Voittopokaalit Hyllyssä", 120, 2160, 3255, 255);
+    Label8_->setCursor(Qt::PointingHandCursor);
+    Label8_->installEventFilter(this);
+    const QPixmap cup = TrophyPixmap(Px(600), Px(660));
+    for (std::size_t i = 0; i < trophies_.size(); ++i) {
+        const int x = 120 + int(i % 5) * 645;
+        const int y = i < 5 ? 2430 : 3150;
+        trophies_[i] = picture(talli2_, kTrophies[i].name, QString::fromUtf8(kTrophies[i].tip), x,
+                               y, 600, 660);
+        trophies_[i]->setPixmap(cup);
+        trophies_[i]->hide();
+    }
+
+    kirja_ = new QListWidget(talli2_);
+    kirja_->setObjectName(QStringLiteral("kirja"));
+    kirja_->setGeometry(Px(3480), Px(1980), Px(3135), Px(1395));
+    kirja_->setAccessibleName(QStringLiteral("kirja"));
+
+    auto* top10 = new QPushButton("Top 10 Pisteet", talli2_);
+    top10->setObjectName(QStringLiteral("Command17"));
+    top10->setGeometry(Px(3480), Px(3480), Px(1695), Px(375));
+    top10->setAccessibleName(top10->text());
+
+    auto* close = new QPushButton("Sulje", talli2_);
+    close->setObjectName(QStringLiteral("Command8"));
+    close->setGeometry(Px(5400), Px(3480), Px(1215), Px(375));
+    close->setToolTip("Sulje tallivalikko");
+    close->setAccessibleName(close->text());
+    connect(close, &QPushButton::clicked, this, [this] { act(CloseGaragePanel); });
+}
+
+QLabel* Vorsti::label(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                      int h) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    l->setAccessibleName(text.isEmpty() ? l->objectName() : text);
+    return l;
+}
+
+QLineEdit* Vorsti::figure(const char* name, int x, int y, int w) {
+    auto* e = new QLineEdit(talli2_);
+    e->setObjectName(QString::fromUtf8(name));
+    e->setGeometry(Px(x), Px(y), Px(w), Px(285));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAccessibleName(e->objectName());
+    return e;
+}
+
+QLabel* Vorsti::picture(QWidget* parent, const char* name, const QString& tip, int x, int y, int w,
+                        int h) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    l->setToolTip(tip);
+    l->setAccessibleName(tip.isEmpty() ? l->objectName() : tip);
+    return l;
+}
+
+bool Vorsti::wanted() const { return g().Vorsti.visible; }
+
+void Vorsti::follow() {
+    // The status timer runs whether the hub is up or not.
+    const int interval = g().Vorsti.Timer1;
+    if (interval <= 0) {
+        Timer1_->stop();
+        return;
+    }
+    if (Timer1_->interval() != interval) Timer1_->setInterval(interval);
+    if (!Timer1_->isActive()) Timer1_->start();
+}
+
+void Vorsti::showPicture(QLabel* target, const Picture& picture) {
+    const QString name = Q(picture);
+    const QVariant shown = target->property("picture");
+    if (shown.isValid() && shown.toString() == name) return;
+    target->setProperty("picture", name);
+    target->setPixmap(LoadPicture(session_.folder(), picture));
+}
+
+void Vorsti::showMenuButton(std::size_t i) {
+    const bool lit = g().Vorsti.menuTag[i];
+    MenuButtonWidget& m = menu_[i];
+    if (m.button->property("lit").toInt() == int(lit)) return;
+    m.button->setProperty("lit", int(lit));
+    const QPixmap& pm = lit ? m.lit : m.normal;
+    m.button->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+    // A missing picture still leaves a usable, readable button.
+    m.button->setText(pm.isNull() ? m.fallback : QString());
+    if (pm.isNull()) {
+        QFont f = m.button->font();
+        f.setUnderline(lit);
+        m.button->setFont(f);
+    }
+}
+
+void Vorsti::refresh() {
+    const VorstiState& v = g().Vorsti;
+    setEnabled(v.enabled);
+    for (std::size_t i = 0; i < menu_.size(); ++i) showMenuButton(i);
+    menu_[static_cast<int>(MenuButton::Cuppi)].button->setVisible(v.Cuppi);
+
+    showPicture(Picture1_, v.Picture1);
+    showPicture(Picture2_, v.Picture2);
+    showPicture(Visa_, v.VisaLit ? v.Visa2 : v.Visa1);
+    Päivämäärä_->setText(Q(v.Päivämäärä));
+    Rahatilanne_->setText(Q(v.Rahatilanne));
+
+    const QFont ohjeet(QStringLiteral("Liberation Sans"), v.OhjeetPointSize, QFont::Bold, true);
+    if (Ohjeet_->font() != ohjeet) Ohjeet_->setFont(ohjeet);
+
+    {
+        const QSignalBlocker block(laskuri_);
+        laskuri_->setChecked(v.laskuri != 0);
+    }
+
+    talli2_->setVisible(v.talli2);
+    showPicture(talli2_, v.talli2Background);
+    if (Kuski_->text() != Q(v.Kuski)) {
+        const QSignalBlocker block(Kuski_);
+        Kuski_->setText(Q(v.Kuski));
+    }
+    Taso_->setText(Q(v.TasoCaption));
+    Huijari_->setVisible(v.Huijari);
+    voitto_->setText(Q(v.voitto));
+    tappio_->setText(Q(v.tappio));
+    HPp_->setText(Q(v.HPp));
+    Väli_->setText(Q(v.Väli));
+    Paino_->setText(Q(v.Paino));
+    Pito_->setText(Q(v.Pito));
+    Kulutus_->setText(Q(v.Kulutus));
+    Sponsori_->setText(Q(v.Sponsori));
+    Auto_->setVisible(HasCar(g()));
+    showPicture(Auto_, v.Auto);
+    showPicture(tarra_, v.tarra);
+    tarra_->setVisible(!v.tarra.empty());
+
+    const auto shelf = const_cast<VorstiState&>(v).trophies();
+    for (std::size_t i = 0; i < trophies_.size(); ++i) trophies_[i]->setVisible(shelf[i]->visible);
+
+    QStringList lines;
+    for (const auto& line : v.kirja) lines << Q(line);
+    QStringList shown;
+    for (int i = 0; i < kirja_->count(); ++i) shown << kirja_->item(i)->text();
+    if (shown != lines) {
+        kirja_->clear();
+        kirja_->addItems(lines);
+    }
+
+    työstö_->setVisible(v.työstö);
+    showPicture(työstö_, v.työstöBackground);
+    Kiskuri_->setVisible(v.Kiskuri);
+    showPicture(Kiskuri_, v.KiskuriBackground);
+}
+
+void Vorsti::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    const QPixmap bg = LoadPicture(session_.folder(), g().Vorsti.background);
+    if (bg.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), bg);
+}
+
+void Vorsti::mouseMoveEvent(QMouseEvent* e) {
+    Screen::mouseMoveEvent(e);
+    // Only the bare background counts; moves over a panel or a picture do not.
+    if (childAt(e->position().toPoint())) return;
+    const VorstiState& v = g().Vorsti;
+    const bool anyLit = std::find(v.menuTag.begin(), v.menuTag.end(), true) != v.menuTag.end();
+    if (anyLit || v.VisaLit || v.OhjeetPointSize > 10) act(PointerOverBackground);
+}
+
+void Vorsti::pointerOver(QObject* watched) {
+    const VorstiState& v = g().Vorsti;
+    for (std::size_t i = 0; i < menu_.size(); ++i) {
+        if (menu_[i].button != watched) continue;
+        // Once this button alone is lit, further moves over it change nothing.
+        const bool settled =
+            v.menuTag[i] && !v.VisaLit && std::count(v.menuTag.begin(), v.menuTag.end(), true) == 1;
+        if (!settled)
+            act([i](Context& cx) { PointerOverMenuButton(cx, static_cast<MenuButton>(i)); });
+        return;
+    }
+    if (watched == Visa_ && !v.VisaLit) act(PointerOverVisa);
+    if (watched == Ohjeet_ && v.OhjeetPointSize < 11) act(PointerOverOhjeet);
+}
+
+bool Vorsti::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            pointerOver(watched);
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (me->button() != Qt::LeftButton || !w ||
+                !w->rect().contains(me->position().toPoint()))
+                break;
+            if (watched == Ohjeet_) act(OhjeetClicked);
+            if (watched == Label8_) act(Label8Clicked);
+            break;
+        }
+        default:
+            break;
+    }
+    return Screen::eventFilter(watched, e);
+}
+
+}  // namespace vorsti

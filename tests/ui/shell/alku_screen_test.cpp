@@ -1,0 +1,124 @@
+// The start screen with its real widgets, offscreen: a new game loads through
+// the real timer, and the options reach the record and the settings file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "recording_host.h"
+#include "scripted_random.h"
+#include "temp_folder.h"
+#include "ui/common/screen.h"
+#include "ui/common/stage.h"
+#include "ui/screens.h"
+
+namespace vorsti {
+namespace {
+
+class AlkuScreenTest : public ::testing::Test {
+protected:
+    AlkuScreenTest() {
+        random.fallback = 0.5;
+        BuildScreens(session, &stage);
+        stage.show();
+        StartGame(session);
+        alku = stage.findChild<QWidget*>("Alku");
+    }
+
+    template <typename T>
+    T* control(const char* name) {
+        return alku ? alku->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    }
+    // Lets the event loop run until the record wants the hub, or gives up.
+    bool waitForHub() {
+        for (int i = 0; i < 400 && !session.g().Vorsti.visible; ++i) QTest::qWait(5);
+        return session.g().Vorsti.visible;
+    }
+
+    test::TempFolder dir;
+    Folder folder{dir.path()};
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    Session session{folder, host, random};
+    Stage stage;
+    QWidget* alku = nullptr;
+};
+
+TEST_F(AlkuScreenTest, AloitaPeliLoadsANewGameAndShowsTheHub) {
+    ASSERT_NE(alku, nullptr);
+    EXPECT_TRUE(alku->isVisible());
+    auto* start = control<QPushButton>("Command1");
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(control<QWidget>("Lataa")->isVisible());
+    ASSERT_TRUE(waitForHub());
+
+    const GameRecord& g = session.g();
+    EXPECT_EQ(g.Raha, 4000);
+    EXPECT_EQ(DateText(g), "1990    1    1");
+    EXPECT_EQ(g.Vorsti.Kuski, "Pelaaja");
+    EXPECT_FALSE(alku->isVisible());
+    EXPECT_FALSE(control<QWidget>("Lataa")->isVisible());
+    // The loading timer stops with the start screen hidden, so the sequence
+    // does not begin again behind the hub.
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    QTest::qWait(30);
+    EXPECT_EQ(g.Alku.Lasku, "0");
+    EXPECT_EQ(g.Raha, 4000);
+}
+
+TEST_F(AlkuScreenTest, ChoicesOnTheScreenReachTheGame) {
+    ASSERT_NE(alku, nullptr);
+    auto* name = control<QLineEdit>("Nimi");
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Matti Meikalainen - Racing team"));
+    EXPECT_EQ(name->text(), QStringLiteral("Matti Meikalainen - Ra"));
+    EXPECT_EQ(session.g().Alku.Nimi, "Matti Meikalainen - Ra");
+
+    auto* taso = control<QScrollBar>("Taso");
+    ASSERT_NE(taso, nullptr);
+    taso->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    auto* vaikeus = control<QLabel>("Vaikeus");
+    EXPECT_EQ(vaikeus->text(), QString::fromUtf8("Aloittelija"));
+    EXPECT_EQ(vaikeus->palette().color(QPalette::Window), QColor(128, 255, 128));
+
+    auto* list = control<QListWidget>("Vuosilista");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(control<QLabel>("Vuosiluku")->text(), QStringLiteral("1990"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(control<QLabel>("Vuosiluku")->text(), QStringLiteral("1960"));
+
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    ASSERT_TRUE(waitForHub());
+    EXPECT_EQ(session.g().Raha, 6000);
+    EXPECT_EQ(session.g().Vuosi, 1960);
+    EXPECT_EQ(session.g().Vorsti.Kuski, "Matti Meikalainen - Ra");
+}
+
+TEST_F(AlkuScreenTest, TickingACheckBoxWritesTheSettingsFile) {
+    ASSERT_NE(alku, nullptr);
+    auto* effects = control<QCheckBox>("Tehosteet");
+    ASSERT_NE(effects, nullptr);
+    ASSERT_TRUE(effects->isChecked());
+    // On the box itself: the blank right of the caption is not part of it.
+    const auto onBox = [](QWidget* w) { return QPoint(8, w->height() / 2); };
+    QTest::mouseClick(effects, Qt::LeftButton, {}, onBox(effects));
+    EXPECT_FALSE(effects->isChecked());
+    EXPECT_EQ(session.g().Alku.Tehosteet, 0);
+    EXPECT_EQ(dir.read("data/musiikki.dat"), "1\r\n0\r\n1\r\n");
+    auto* reso = control<QCheckBox>("Reso");
+    QTest::mouseClick(reso, Qt::LeftButton, {}, onBox(reso));
+    EXPECT_EQ(dir.read("data/musiikki.dat"), "1\r\n0\r\n0\r\n");
+}
+
+}  // namespace
+}  // namespace vorsti
