@@ -5,6 +5,7 @@
 
 #include "game/shell/folder.h"
 #include "game/shell/random.h"
+#include "game/shell/vorsti.h"
 #include "game/shell/sound.h"
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::BuildScreens(session, &stage);
+    stage.onCloseRequested = [&session] { session.act(vorsti::CloseRequested); };
     stage.show();
     vorsti::StartGame(session);
     return app.exec();

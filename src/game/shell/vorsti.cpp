@@ -90,6 +90,15 @@ void LopetaClicked(Context& cx) {
     cx.host.quit();
 }
 
+void CloseRequested(Context& cx) {
+    if (cx.g.Vorsti.visible) {
+        LopetaClicked(cx);
+        return;
+    }
+    RestoreDisplay(cx);
+    cx.host.quit();
+}
+
 void StatusTick(Context& cx) {
     GameRecord& g = cx.g;
     if (!Shows(g.Vorsti.Rahatilanne, g.Raha)) g.Vorsti.Rahatilanne = FormatNumber(g.Raha);

@@ -27,6 +27,9 @@ void Label8Clicked(Context& cx);
 // `Lopeta`: asks, then lets go of the music, keeps the speed class, restores
 // the display and ends the program. Nothing is saved.
 void LopetaClicked(Context& cx);
+// The window's close button: on the hub it is the quit button with its
+// question; before a game is up it ends the program at once.
+void CloseRequested(Context& cx);
 
 // `Timer1`: keeps money, date and horsepower on show.
 void StatusTick(Context& cx);

@@ -1,6 +1,7 @@
 #include "ui/common/stage.h"
 
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QPalette>
 
 namespace vorsti {
@@ -18,6 +19,17 @@ Stage::Stage(QWidget* parent) : QWidget(parent) {
 void Stage::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     centreScreens();
+}
+
+void Stage::closeEvent(QCloseEvent* e) {
+    if (!onCloseRequested) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    // The game ends through its own quit, which asks first; the window
+    // stays until the host ends the program.
+    e->ignore();
+    onCloseRequested();
 }
 
 void Stage::childEvent(QChildEvent* e) {

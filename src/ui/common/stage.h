@@ -2,6 +2,7 @@
 // The one top-level window: the black backdrop `Pohja` with every screen
 // centred on it.
 #include <QWidget>
+#include <functional>
 
 namespace vorsti {
 
@@ -9,8 +10,12 @@ class Stage : public QWidget {
 public:
     explicit Stage(QWidget* parent = nullptr);
 
+    // The window's close button asks the game instead of ending at once.
+    std::function<void()> onCloseRequested;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void childEvent(QChildEvent* e) override;
 
 private:

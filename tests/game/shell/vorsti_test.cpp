@@ -349,3 +349,24 @@ TEST_F(GameTest, GaragePanelCoversTheOtherScreensAndAsksForFigures) {
 
 }  // namespace
 }  // namespace vorsti
+
+namespace vorsti {
+namespace {
+
+TEST_F(QuitTest, TheWindowsCloseButtonAsksOnTheHubAndEndsBeforeAGame) {
+    g.Vorsti.visible = true;
+    host.answers = {Answer::No};
+    CloseRequested(qx);
+    EXPECT_FALSE(host.quitCalled);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(g.tie.visible);
+
+    g.Vorsti.visible = false;
+    CloseRequested(qx);
+    EXPECT_TRUE(host.quitCalled);
+    EXPECT_EQ(host.messages.size(), 1u);  // no question on the start screen
+    EXPECT_EQ(host.displayRestores, 1);
+}
+
+}  // namespace
+}  // namespace vorsti
