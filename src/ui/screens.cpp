@@ -1,6 +1,9 @@
 #include "ui/screens.h"
 
 #include "game/shell/alku.h"
+#include "ui/cars/kauppa.h"
+#include "ui/racing/taulukko.h"
+#include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/vorsti.h"
 
@@ -9,6 +12,9 @@ namespace vorsti {
 void BuildScreens(Session& session, QWidget* stage) {
     new Alku(session, stage);
     new Vorsti(session, stage);
+    new Taulukko(session, stage);
+    new Kauppa(session, stage);
+    new tie(session, stage);
 }
 
 }  // namespace vorsti

@@ -1,7 +1,9 @@
 #pragma once
 // The dealership `Kauppa` and the own-car editor `Edit`.
+#include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/shell/controls.h"
 
@@ -12,8 +14,35 @@ struct KauppaState : ScreenState {
     // Special vehicles made visible by play or by hidden phrases; once
     // revealed they stay for the rest of the run.
     std::set<std::string> revealed;
+    // Year-bound vehicles put away at the last opening because their year
+    // had not come; all are on the floor until the first opening.
+    std::set<std::string> yearHidden;
+
+    std::string text1 = "Ei autoa";  // what the pointer is on
+    std::string maksaa = "0";        // its price
+    std::string txt_raha;            // the player's money
+    int Timer1 = 0;                  // money display interval; 0 = stopped
+
+    // The edited car: its picture (empty until the editor gives one) and
+    // its base value in the Tag.
+    Picture Oma;
+    std::string OmaTag = "0";
+
+    // The staged car, handed to the hub on closing.
+    std::string Paino = "0";
+    CheckBox tasapaino, venttiilit, avarrettu, laskettu, vauhtipyörä, kartaani, sips, rajoitin,
+        lukko, kori, ahto, kytkin, putsari, männät, ilokaasu;
+    // Combo1, Combo2, Combo4, Combo5, Combo7, Combo8 (by number; the others
+    // unused): the staged offer lists. `Combo6` only lends its Enabled flag.
+    std::array<std::vector<std::string>, 9> Combo{};
+    bool Combo6Enabled = true;
 };
 
-struct EditState : ScreenState {};
+struct EditState : ScreenState {
+    // What the editor fills in for the car it hands to the dealership.
+    std::string Hinta = "0";
+    std::string Paino = "0";
+    std::string Veto;  // "Etu", "Taka", ...
+};
 
 }  // namespace vorsti

@@ -2,25 +2,138 @@
 // The race screens `tie` and `pitkä`, the standings `Taulukko`, the world
 // map `Maailma`, the class competitions `Osa`, the coupon `veikkaus` and the
 // bracket `cup`.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/shell/controls.h"
 
 namespace vorsti {
 
+// A timer of a race screen: its interval in ms and whether it runs.
+struct RaceTimer {
+    int interval = 0;
+    bool enabled = false;
+    bool running() const { return enabled && interval > 0; }
+    void start(int ms) {
+        interval = ms;
+        enabled = true;
+    }
+    void stop() {
+        interval = 0;
+        enabled = false;
+    }
+};
+
+// A picture on the road `katu`, in twips from the road's top left corner.
+struct RoadItem {
+    bool visible = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The three start lights show one of these pictures.
+enum class StartLight { musta, punanen, vihree };
+
+// A needle as a line from its pivot to its tip, in twips of its gauge.
+struct NeedleTip {
+    int x = 0;
+    int y = 0;
+};
+
 struct TieState : ScreenState {  // background: the road picture `katu`
+    // The next opponent, carried over from race to race.
     std::string Hp2;
     std::string Väli2;
     Picture vastus;
+    // Accessories bought for the car.
     bool Nopat = false;
     bool Mittaristo = false;
     std::string ratti1Tag;
+    // Widths of the player's tyre marks follow the fitted tyres.
     int raita1Width = 0;  // twips
     int raita2Width = 0;
     Picture TulosBackground;
+
+    // Everything below is the race in progress.
+    Picture tausta;  // the track's surroundings, drawn per race
+    RaceTimer Timer1;  // race tick
+    RaceTimer Timer2;  // pre-start tick
+
+    // The cars: pictures, and positions in twips (Top is the distance run).
+    Picture sinä;
+    RoadItem sinäBox{true, 240, 0, 600, 1050};
+    RoadItem vastusBox{true, 1560, 0, 600, 1050};
+    Picture tarra2;  // the player's sponsor sticker
+    bool tarra2Visible = false;
+    Picture tarra3;  // the opponent's sticker
+    bool tarra3Visible = false;
+
+    // Tyre marks, left and right of each car.
+    RoadItem raita1, raita2, raita3, raita4;
+    int raita3Width = 60;
+    int raita4Width = 60;
+
+    // Breakdown marks and the hare.
+    RoadItem läikkä{false, 0, 0, 200, 100};
+    int läikkäTag = 0;  // ticks the patch has grown; 0 = not growing
+    RoadItem Palaset;
+    RoadItem Hahmo{false, 580, 6960, 390, 300};
+    bool HahmoHit = false;  // shows the picture of `Jänis2`
+
+    // The dashboard `taulu` with the lights and gauges.
+    bool taulu = false;
+    StartLight valo1 = StartLight::musta, valo2 = StartLight::musta,
+               valo3 = StartLight::musta;
+    bool analogi = true;     // analogue rev counter shown
+    bool digitaali = false;  // digital rev bar shown
+    NeedleTip v{30, 630};    // the rev needle's tip; the pivot is (330, 320)
+    int w = 0;               // width of the digital bar, 0 to 2000
+    NeedleTip Temp{1170, 75}, Oil{570, 160}, Löpö{360, 360};
+    bool rattiDrawn = false;  // the rally wheel has been drawn over `analogi`
+
+    // Nitrous bar: shown while nitrous is in use; width = what is left.
+    bool Kaasua = false;
+    int KaasuaWidth = 900;
+    int KaasuaTag = 25;  // push per tick
+
+    bool Keskeytä = false;
+    // Which control holds the keyboard: the road, `Keskeytä` or `Command1`.
+    enum class Focus { katu, Keskeytä, Command1 } focus = Focus::katu;
+
+    // The race's own numbers (hidden boxes of the screen).
+    std::int64_t hp = 0;
+    double väli = 0;
+    double pito = 0;
+    std::string hpTag = "0";  // "1" once the opponent moves
+    std::int64_t maksu = 0;   // breakdown risk
+    std::int64_t Sabo = 0;    // opponent's breakdown bias
+
+    // Form variables.
+    int Kierrokset = 0;
+    int Paukkulaskuri = 0;
+    int Luisuääni = 0;
+    double Huippu = 0;
+
+    // The result panel `Tulos`.
+    bool Tulos = false;
+    std::string Voittaja = "Kumpi voittaa kilpailun??";
+    bool VoittajaGreen = false;
+    std::string Loppuaika = "0";
+    std::string Palkinto = "0";
+    std::string Reaktio;
+    std::string Huippunopeus2;
+    std::string Ennätysaika = "100";
+    std::string Ennätysnopeus = "0";
+    std::vector<std::string> Rikki;
 };
 
 struct PitkäState : ScreenState {
+    int Timer1 = 0;  // interval in ms; 0 = stopped
+    int Timer2 = 0;
     std::string hp2;
     std::string hp2Tag;
     Picture vastus;
@@ -29,6 +142,16 @@ struct PitkäState : ScreenState {
 struct TaulukkoState : ScreenState {
     Picture vastus;
     Picture Vastus2;
+    std::string divisioona;   // `Divisioona`
+    std::string aika;         // `Ajoja`
+    std::string divisioonat;  // `Tuhatsarja`
+    std::string aikat;        // `Tuhatajoja`
+    std::array<std::string, 10> Paikka{};  // `Paikka1` to `Paikka10`: the division table
+    std::array<std::string, 10> Taikka{};  // `Taikka1` to `Taikka10`: the 1000 m table
+    // The sabotage order: Tag "1" while an order stands for the next race
+    // set up from the hub; the button stays disabled until that setup.
+    std::string SaboTag = "0";
+    bool SaboEnabled = true;
 };
 
 struct MaailmaState : ScreenState {

@@ -1,5 +1,6 @@
 #include "game/shell/game_record.h"
 
+#include "game/cars/performance.h"
 #include "game/shell/numbers.h"
 
 namespace vorsti {
@@ -23,7 +24,11 @@ std::string DateText(const GameRecord& g) {
 
 bool HasCar(const GameRecord& g) { return !g.Vorsti.Auto.empty(); }
 
-void RequestRecalculation(GameRecord& g) { g.Vorsti.laskuri = g.Vorsti.laskuri == 0 ? 1 : 0; }
+// The toggle is what asks; the figures follow at once.
+void RequestRecalculation(GameRecord& g) {
+    g.Vorsti.laskuri = g.Vorsti.laskuri == 0 ? 1 : 0;
+    Recalculate(g);
+}
 
 void MarkCheating(GameRecord& g) { g.Vorsti.Huijari = true; }
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cars/kauppa.h"
+#include "game/racing/quarter_mile.h"
+#include "game/racing/season.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/vorsti.h"
 #include "ui/common/pictures.h"
@@ -155,8 +158,14 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
                          Wrapped(quit ? b->objectName() : tip, b->fontMetrics(), b->width() - 6)});
         b->setProperty("lit", -1);
     }
+    connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,
+            [this] { act(OpenKauppa); });
     connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
             [this] { act(OpenGaragePanel); });
+    connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,
+            [this] { act(LaunchQuarterMile); });
+    connect(menu_[static_cast<int>(MenuButton::Command12)].button, &QPushButton::clicked, this,
+            [this] { act(OpenTaulukko); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 

@@ -1,0 +1,105 @@
+// The quarter-mile rules alone: one race tick, one pre-start tick, and a
+// whole race from the hub's button to the result, headless.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/racing/quarter_mile.h"
+#include "recording_host.h"
+#include "temp_folder.h"
+
+namespace vorsti {
+namespace {
+
+// A player with a complete stock car and a full tank, sound off.
+struct RaceBench {
+    GameRecord g;
+    ClockRandom random;
+    test::RecordingHost host;
+    test::TempFolder dir;
+    Folder folder{dir.path()};
+    Context cx{g, random, host, folder};
+
+    RaceBench() {
+        g.Alku.Tehosteet = 0;
+        g.Alku.Musiikit = 0;
+        g.Alku.Taso = 1;
+        g.Divisioona = "5";
+        g.Vorsti.Auto = "Picture2";
+        g.Vorsti.Paino = "800";
+        g.Moottori = "1.0s-4";
+        g.Kansi = "vakio kansi";
+        g.Nokka = "vakio nokka";
+        g.Kaasari = "vakio kaasari";
+        g.Loota = "vakio laatikko";
+        g.Pakosarja = "vakio sarja";
+        g.Imusarja = "vakio imusarja";
+        g.Vanteet = "13´-Peltivanteet";
+        g.Kumet = "vakio kumet";
+        g.Tekniikka.Combo6Enabled = false;
+        g.tie.vastus = "Picture2";
+    }
+
+    // From the hub's button to the green light and a launch at revs 20.
+    void ToTheLaunch() {
+        g.tie.Timer1.stop();
+        g.tie.Timer2.stop();
+        g.tie.Tulos = false;
+        g.tie.Hp2 = "120";
+        g.tie.Väli2 = "4,2";
+        g.Rengaskunto = 10;
+        g.spon.Bensa = 0;
+        g.Ajoja = 10;
+        host.messages.clear();
+        host.calls.clear();
+        LaunchQuarterMile(cx);
+        while (g.race.Lähtölaskuri < 80 && g.tie.Timer2.running()) PreStartTick(cx);
+        g.tie.Kierrokset = 20;
+        RaceKeyDown(cx, RaceKey::Space);
+    }
+};
+
+void BM_RaceTick(benchmark::State& state) {
+    RaceBench b;
+    b.ToTheLaunch();
+    for (auto _ : state) {
+        RaceTick(b.cx);
+        if (!b.g.tie.Timer1.running()) {
+            state.PauseTiming();
+            b.ToTheLaunch();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(b.g.tie.sinäBox.Top);
+    }
+}
+BENCHMARK(BM_RaceTick);
+
+void BM_PreStartTick(benchmark::State& state) {
+    RaceBench b;
+    LaunchQuarterMile(b.cx);
+    for (auto _ : state) {
+        // Stay in the countdown: the lights never reach green here.
+        b.g.race.Lähtölaskuri = 10;
+        PreStartTick(b.cx);
+        benchmark::DoNotOptimize(b.g.tie.Kierrokset);
+    }
+}
+BENCHMARK(BM_PreStartTick);
+
+void BM_WholeRaceHeadless(benchmark::State& state) {
+    RaceBench b;
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        b.ToTheLaunch();
+        while (b.g.tie.Timer1.running()) {
+            RaceTick(b.cx);
+            ++ticks;
+        }
+    }
+    state.counters["ticks/race"] =
+        benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeRaceHeadless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vorsti

@@ -1,0 +1,220 @@
+// Times the race screen offscreen with the real media pack: one repaint of
+// the 800 x 600 screen and of the road alone, and how evenly the race timers
+// tick over whole races, idle and with a busy thread beside them.
+//   QT_QPA_PLATFORM=offscreen build/bench/race_timing [game folder]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "game/racing/quarter_mile.h"
+#include "platform/app_setup.h"
+#include "recording_host.h"
+#include "ui/common/screen.h"
+#include "ui/common/session.h"
+#include "ui/common/stage.h"
+#include "ui/racing/tie.h"
+#include "ui/screens.h"
+
+namespace {
+
+using namespace vorsti;
+
+void ReadyCar(GameRecord& g) {
+    g.Alku.visible = false;
+    g.Alku.Tehosteet = 0;
+    g.Alku.Musiikit = 0;
+    g.Vorsti.visible = true;
+    g.Divisioona = "3";
+    g.Ajoja = 10;
+    g.Rengaskunto = 10;
+    g.Vorsti.Auto = "Picture17";
+    g.Vorsti.Paino = "1200";
+    g.Moottori = "3.8s-6";
+    g.Kansi = "vakio kansi";
+    g.Nokka = "vakio nokka";
+    g.Kaasari = "vakio kaasari";
+    g.Loota = "vakio laatikko";
+    g.Pakosarja = "vakio sarja";
+    g.Imusarja = "vakio imusarja";
+    g.Vanteet = "13´-Peltivanteet";
+    g.Kumet = "vakio kumet";
+    g.Tekniikka.Combo6Enabled = false;
+    g.Vorsti.tarra = "/kuvat/sponsorit/Picture39.png";
+    g.tie.background = "/kuvat/tie.jpg";
+    g.tie.vastus = "Picture21";
+    g.tie.Hp2 = "230";
+    g.tie.Väli2 = "6,3";
+    g.tie.raita1Width = g.tie.raita2Width = 60;
+    g.tie.Mittaristo = true;
+    g.tie.Nopat = true;
+    g.tie.ratti1Tag = "1";
+    g.Säädöt.speed = "45";
+}
+
+struct Spread {
+    double min, mean, max, sd, p95;
+    std::size_t n;
+};
+Spread Measure(std::vector<double> v) {
+    Spread s{};
+    s.n = v.size();
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    double sum = 0, sq = 0;
+    for (double x : v) sum += x, sq += x * x;
+    s.min = v.front();
+    s.max = v.back();
+    s.mean = sum / v.size();
+    s.sd = std::sqrt(std::max(0.0, sq / v.size() - s.mean * s.mean));
+    s.p95 = v[std::min(v.size() - 1, std::size_t(0.95 * v.size()))];
+    return s;
+}
+
+double RenderMs(QWidget* w, int times) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < times; ++i) {
+        QPainter p(&img);
+        w->render(&p);
+    }
+    return t.nsecsElapsed() / 1e6 / times;
+}
+
+// One whole race on the real timers; the intervals between ticks in ms.
+void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2,
+             std::vector<double>& prestart, std::vector<double>& race) {
+    GameRecord& g = session.g();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last1 = -1, last2 = -1;
+    auto c1 = QObject::connect(t1, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last1 >= 0) race.push_back((now - last1) / 1e6);
+        last1 = now;
+    });
+    auto c2 = QObject::connect(t2, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        // Only the green light's ticks run at the race interval.
+        if (last2 >= 0 && g.tie.valo1 == StartLight::vihree)
+            prestart.push_back((now - last2) / 1e6);
+        last2 = now;
+    });
+    session.act(LaunchQuarterMile);
+    while (!g.tie.Tulos && clock.elapsed() < 60000) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (g.tie.taulu && g.race.Lähtölaskuri >= 90) {
+            session.act([](Context& cx) {
+                cx.g.tie.Kierrokset = 20;
+                RaceKeyDown(cx, RaceKey::Space);
+            });
+        }
+    }
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    session.act([](Context& cx) {
+        cx.g.tie.visible = false;
+        cx.g.tie.Tulos = false;
+        cx.g.Vorsti.visible = true;
+        cx.g.spon.Bensa = 0;
+        cx.g.Rengaskunto = 10;
+    });
+}
+
+void Print(const char* what, const Spread& s) {
+    std::printf("%-34s n=%4zu  min %6.2f  mean %6.2f  p95 %6.2f  max %6.2f  sd %5.2f ms\n", what,
+                s.n, s.min, s.mean, s.p95, s.max, s.sd);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    const std::filesystem::path dir =
+        argc > 1 ? std::filesystem::path(argv[1]) : ProgramFolder() / ".." / "game";
+    const Folder folder(dir);
+    ClockRandom random;
+    test::RecordingHost host;
+    Session session(folder, host, random);
+    Stage stage;
+    BuildScreens(session, &stage);
+    ReadyCar(session.g());
+    session.refreshAll();
+    stage.show();
+
+    tie* screen = nullptr;
+    for (Screen* s : session.screens())
+        if (auto* t = dynamic_cast<tie*>(s)) screen = t;
+    if (!screen) return 1;
+    QTimer* t1 = screen->findChild<QTimer*>("Timer1");
+    QTimer* t2 = screen->findChild<QTimer*>("Timer2");
+
+    // Repaints: the countdown with the dashboard up, then mid-race with
+    // marks, a patch and debris on the road.
+    session.act(LaunchQuarterMile);
+    if (!session.g().tie.visible) {
+        std::printf("the race did not start: %s\n",
+                    host.messages.empty() ? "?" : host.messages.back().text.c_str());
+        return 1;
+    }
+    app.processEvents();
+    const double screenCountdown = RenderMs(screen, 200);
+    const double roadCountdown = RenderMs(screen->road(), 200);
+    session.act([](Context& cx) {
+        TieState& t = cx.g.tie;
+        t.taulu = false;
+        t.sinäBox.Top = 4000;
+        t.vastusBox.Top = 4300;
+        t.raita1.visible = t.raita2.visible = t.raita3.visible = t.raita4.visible = true;
+        t.raita1.Height = t.raita2.Height = t.raita3.Height = t.raita4.Height = 1500;
+        t.läikkä = RoadItem{true, 300, 3000, 400, 300};
+        t.Palaset = RoadItem{true, 1700, 3500, 0, 0};
+        t.Kaasua = true;
+    });
+    const double screenRacing = RenderMs(screen, 200);
+    const double roadRacing = RenderMs(screen->road(), 200);
+    session.act([](Context& cx) {
+        cx.g.tie.Timer1.stop();
+        cx.g.tie.Timer2.stop();
+        cx.g.tie.visible = false;
+        cx.g.Vorsti.visible = true;
+        cx.g.spon.Bensa = 0;
+        cx.g.Rengaskunto = 10;
+    });
+
+    std::printf("repaint, whole screen 800 x 600, countdown  %6.3f ms\n", screenCountdown);
+    std::printf("repaint, road only, countdown               %6.3f ms\n", roadCountdown);
+    std::printf("repaint, whole screen 800 x 600, racing     %6.3f ms\n", screenRacing);
+    std::printf("repaint, road only, racing                  %6.3f ms\n", roadRacing);
+
+    std::vector<double> pre, race;
+    for (int i = 0; i < 3; ++i) RunRace(app, session, t1, t2, pre, race);
+    Print("idle: green-light ticks (45 ms)", Measure(pre));
+    Print("idle: race ticks (45 ms)", Measure(race));
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+        burners.emplace_back([&] {
+            volatile double x = 0;
+            while (!stop) x = x + 1;
+        });
+    pre.clear();
+    race.clear();
+    for (int i = 0; i < 3; ++i) RunRace(app, session, t1, t2, pre, race);
+    stop = true;
+    for (auto& b : burners) b.join();
+    Print("busy cores: green-light ticks", Measure(pre));
+    Print("busy cores: race ticks", Measure(race));
+    return 0;
+}

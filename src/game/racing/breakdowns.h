@@ -1,0 +1,27 @@
+#pragma once
+// What tuning costs in reliability on the quarter mile: the breakdown risk
+// `maksu`, the breakdowns of either car, and worn-out tyres.
+#include <cstdint>
+
+#include "game/shell/context.h"
+
+namespace vorsti {
+
+// The breakdown risk of a quarter-mile race, built at its setup from the
+// car's power, its risky tuning and the difficulty.
+std::int64_t QuarterMileRisk(const GameRecord& g);
+
+// The player's car breaks: draws which part goes (1 to 8). A draw whose part
+// is missing, and draw 7, change nothing.
+void PlayerBreakdown(Context& cx);
+
+// The opponent breaks: power, speed and gearing cut, a patch under its car.
+void OpponentBreakdown(Context& cx);
+
+// A race tick on worn-out tyres: the car swerves once it is past 500 twips.
+void SwerveOnWornTyres(Context& cx);
+
+// At the line: worn-out tyres blow and an empty tank is listed.
+void FinishLineChecks(Context& cx);
+
+}  // namespace vorsti

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers the quarter-mile race files share: the race screen's
+// numbers as its hidden boxes keep them, and its sound slots.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/shell/context.h"
+
+namespace vorsti::race {
+
+// A number as a text box holds it: decimal comma, empty or unreadable = 0.
+double Num(std::string_view text);
+// A number written into a text box: up to 15 significant digits, so that
+// binary noise such as 0.6000000000000001 reads back as 0,6.
+std::string Text(double x);
+// The value a number has after a round trip through a text box.
+double Boxed(double x);
+
+// The race screen's sound slots, only while sound effects are on.
+void PlaySlot(Context& cx, int slot, bool loop = false);
+void StopSlot(Context& cx, int slot);
+void SlotRate(Context& cx, int slot, int hertz);
+// The start screen's click.
+void Click(Context& cx);
+
+// Whether the race is a bracket race of the champions' cup.
+bool CupRace(const GameRecord& g);
+
+// The prize of a division race won.
+int DivisionPrize(const std::string& division);
+
+// `Keskeytä` shown and given the keyboard.
+void OfferAbort(GameRecord& g);
+
+// The ends of a race.
+void Finish(Context& cx);
+// Before the player's launch: the opponent jumped the start, or it ran the
+// whole way while the player waited.
+void EarlyEnd(Context& cx, bool opponentFalseStart);
+// Esc and the player's false start.
+void GiveUp(Context& cx);
+
+}  // namespace vorsti::race

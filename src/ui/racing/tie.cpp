@@ -1,0 +1,444 @@
+#include "ui/racing/tie.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/racing/quarter_mile.h"
+#include "game/racing/season.h"
+#include "ui/common/pictures.h"
+
+namespace vorsti {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QRect Box(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+QRect Box(const RoadItem& r) { return Box(r.Left, r.Top, r.Width, r.Height); }
+
+// Where the dashboard and its parts sit, in twips (inside `katu`, then
+// inside `taulu`).
+constexpr int kTauluLeft = 120, kTauluTop = 2760, kTauluWidth = 2120, kTauluHeight = 1840;
+constexpr int kLightTop = 60, kLightSize = 495;
+constexpr int kLightLefts[3] = {120, 720, 1320};
+constexpr int kAnalogiLeft = 295, kAnalogiTop = 1080, kAnalogiWidth = 1635, kAnalogiHeight = 735;
+constexpr int kDigitaaliLeft = 0, kDigitaaliTop = 1080, kDigitaaliWidth = 2022,
+              kDigitaaliHeight = 375;
+constexpr int kMittaristoLeft = 240, kMittaristoTop = 600;
+constexpr int kNopatLeft = 1640, kNopatTop = 560;
+constexpr int kKaasuaLeft = 1320, kKaasuaTop = 120, kKaasuaHeight = 315;
+// Needle pivots inside their gauges.
+constexpr NeedleTip kRevPivot{330, 320};
+constexpr NeedleTip kLöpöPivot{250, 240};
+constexpr NeedleTip kOilPivot{720, 300};
+constexpr NeedleTip kTempPivot{1215, 300};
+
+const char* LightPicture(StartLight l) {
+    switch (l) {
+        case StartLight::punanen:
+            return "/kuvat/kisa/punanen.png";
+        case StartLight::vihree:
+            return "/kuvat/kisa/vihree.png";
+        case StartLight::musta:
+            break;
+    }
+    return "/kuvat/kisa/musta.png";
+}
+
+RaceKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+            return RaceKey::Space;
+        case Qt::Key_Up:
+            return RaceKey::Up;
+        case Qt::Key_Control:
+            return RaceKey::Ctrl;
+        case Qt::Key_Escape:
+            return RaceKey::Esc;
+        default:
+            return RaceKey::Other;
+    }
+}
+
+}  // namespace
+
+// The road: everything on it is drawn here from the record, and it keeps the
+// keyboard for the whole race so that no button takes Space.
+class Katu : public QWidget {
+public:
+    Katu(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+        setObjectName("katu");
+        setAccessibleName(QStringLiteral("Varttimailin kilpailu"));
+        setGeometry(Px(5040), 0, Px(2400), Px(9000));
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+
+        Keskeytä = new QPushButton(QStringLiteral("Keskeytä"), this);
+        Keskeytä->setObjectName(QStringLiteral("Keskeytä"));
+        Keskeytä->setAccessibleName(Keskeytä->text());
+        Keskeytä->setGeometry(Px(600), Px(8400), Px(1200), Px(360));
+        // Clicking it must not take the keyboard from the road.
+        Keskeytä->setFocusPolicy(Qt::NoFocus);
+        Keskeytä->hide();
+        connect(Keskeytä, &QPushButton::clicked, this, [this] { session_.act(AbortRace); });
+    }
+
+    QPushButton* Keskeytä;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const RaceKey key = KeyOf(e->key());
+        if (key == RaceKey::Other) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        session_.act([key](Context& cx) { RaceKeyDown(cx, key); });
+        e->accept();
+    }
+
+    // Tab must not move the keyboard off the road either.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        const TieState& t = session_.g().tie;
+        if (t.Nopat && t.taulu && nopatRect().contains(e->position().toPoint())) {
+            session_.act(NopatClicked);
+            return;
+        }
+        setFocus();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintRoad(p);
+    }
+
+private:
+    QPixmap pic(const Picture& name) const { return LoadPicture(session_.folder(), name); }
+
+    QRect nopatRect() const {
+        return Box(kTauluLeft + kNopatLeft, kTauluTop + kNopatTop, 450, 510);
+    }
+
+    void paintRoad(QPainter& p) {
+        const TieState& t = session_.g().tie;
+        const QPixmap road = pic(t.background);
+        if (road.isNull())
+            p.fillRect(rect(), QColor(70, 70, 74));
+        else
+            p.drawPixmap(rect(), road);
+
+        // Tyre marks: rubber laid down while the wheels spin.
+        const QColor rubber(18, 18, 18, 190);
+        auto mark = [&](const RoadItem& m, int width) {
+            if (m.visible && m.Height > 0) p.fillRect(Box(m.Left, m.Top, width, m.Height), rubber);
+        };
+        mark(t.raita1, t.raita1Width);
+        mark(t.raita2, t.raita2Width);
+        mark(t.raita3, t.raita3Width);
+        mark(t.raita4, t.raita4Width);
+
+        if (t.läikkä.visible) p.drawPixmap(Box(t.läikkä), pic("/kuvat/kisa/läikkä.png"));
+        if (t.Palaset.visible) {
+            const QPixmap debris = pic("/kuvat/kisa/palaset.png");
+            p.drawPixmap(Px(t.Palaset.Left), Px(t.Palaset.Top), debris);
+        }
+        if (t.Hahmo.visible) {
+            const QPixmap hare =
+                pic(t.HahmoHit ? "/kuvat/kisa/jänis2.png" : "/kuvat/kisa/jänis1.png");
+            p.drawPixmap(Px(t.Hahmo.Left), Px(t.Hahmo.Top), hare);
+        }
+
+        car(p, t.vastus, t.vastusBox, t.tarra3Visible ? t.tarra3 : Picture());
+        car(p, t.sinä, t.sinäBox, t.tarra2Visible ? t.tarra2 : Picture());
+
+        if (t.taulu) dashboard(p, t);
+        if (t.Kaasua) {
+            const QRect bar = Box(kKaasuaLeft, kKaasuaTop, t.KaasuaWidth, kKaasuaHeight);
+            p.fillRect(bar, QColor(40, 120, 255));
+            p.setPen(Qt::white);
+            p.drawText(bar, Qt::AlignCenter, QStringLiteral("NOS"));
+        }
+    }
+
+    void car(QPainter& p, const Picture& picture, const RoadItem& box, const Picture& sticker) {
+        const QRect r = Box(box);
+        const QPixmap pm = pic(picture);
+        if (pm.isNull()) {
+            p.fillRect(r, QColor(180, 30, 30));
+        } else {
+            p.drawPixmap(r, pm);
+        }
+        if (!sticker.empty()) {
+            const QPixmap logo = pic(sticker);
+            if (!logo.isNull()) {
+                const QPoint at(r.left() + int(0.27 * r.width()), r.top() + int(0.6 * r.height()));
+                p.drawPixmap(at, logo.scaledToWidth(std::max(8, r.width() / 2)));
+            }
+        }
+    }
+
+    static void needle(QPainter& p, QPoint origin, NeedleTip pivot, NeedleTip tip, QColor colour,
+                       int width) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(origin + QPoint(Px(pivot.x), Px(pivot.y)),
+                   origin + QPoint(Px(tip.x), Px(tip.y)));
+    }
+
+    // The rev counter with the rally wheel drawn over it through its mask:
+    // AND the mask, then OR the picture, as masked drawing always went.
+    QImage analogueDial(bool wheel) {
+        if (!dialCache_.isNull() && dialWithWheel_ == wheel) return dialCache_;
+        QImage dial(Px(kAnalogiWidth), Px(kAnalogiHeight), QImage::Format_RGB32);
+        dial.fill(Qt::black);
+        {
+            QPainter d(&dial);
+            const QPixmap face = pic("/kuvat/kisa/analogi.png");
+            if (!face.isNull()) d.drawPixmap(dial.rect(), face);
+            if (wheel) {
+                const QPixmap mask = pic("/kuvat/kisa/ratti2.png");
+                const QPixmap wheelPic = pic("/kuvat/kisa/ratti1.png");
+                if (!mask.isNull() && !wheelPic.isNull()) {
+                    const QPoint at(37, 19);
+                    d.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+                    d.drawImage(at, mask.toImage().convertToFormat(QImage::Format_RGB32));
+                    d.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+                    d.drawImage(at, wheelPic.toImage().convertToFormat(QImage::Format_RGB32));
+                }
+            }
+        }
+        dialCache_ = dial;
+        dialWithWheel_ = wheel;
+        return dial;
+    }
+
+    void dashboard(QPainter& p, const TieState& t) {
+        const QRect panel = Box(kTauluLeft, kTauluTop, kTauluWidth, kTauluHeight);
+        p.fillRect(panel, QColor(25, 25, 30));
+        p.setPen(QColor(90, 90, 100));
+        p.drawRect(panel.adjusted(0, 0, -1, -1));
+        const QPoint o = panel.topLeft();
+
+        const StartLight lights[3] = {t.valo1, t.valo2, t.valo3};
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = Box(kLightLefts[i], kLightTop, kLightSize, kLightSize).translated(o);
+            const QPixmap light = pic(LightPicture(lights[i]));
+            if (light.isNull())
+                p.fillRect(r, lights[i] == StartLight::punanen  ? Qt::red
+                              : lights[i] == StartLight::vihree ? Qt::green
+                                                                : Qt::black);
+            else
+                p.drawPixmap(r, light);
+        }
+
+        if (t.Mittaristo) {
+            const QPoint m = o + QPoint(Px(kMittaristoLeft), Px(kMittaristoTop));
+            const QPixmap gauges = pic("/kuvat/kisa/mittaristo.png");
+            if (!gauges.isNull()) p.drawPixmap(m, gauges);
+            needle(p, m, kLöpöPivot, t.Löpö, QColor(255, 200, 0), 1);
+            needle(p, m, kOilPivot, t.Oil, QColor(255, 200, 0), 1);
+            needle(p, m, kTempPivot, t.Temp, QColor(255, 200, 0), 1);
+        }
+
+        if (t.analogi) {
+            const QPoint a = o + QPoint(Px(kAnalogiLeft), Px(kAnalogiTop));
+            p.drawImage(a, analogueDial(t.rattiDrawn && t.ratti1Tag == "1"));
+            needle(p, a, kRevPivot, t.v, QColor(230, 30, 30), 2);
+        }
+        if (t.digitaali) {
+            const QRect d =
+                Box(kDigitaaliLeft, kDigitaaliTop, kDigitaaliWidth, kDigitaaliHeight).translated(o);
+            const QPixmap face = pic("/kuvat/kisa/digitaali.png");
+            if (face.isNull())
+                p.fillRect(d, Qt::black);
+            else
+                p.drawPixmap(d, face);
+            const int w = Px(t.w);
+            QLinearGradient grad(d.topLeft(), d.topRight());
+            grad.setColorAt(0, QColor(0, 200, 0));
+            grad.setColorAt(0.7, QColor(230, 210, 0));
+            grad.setColorAt(1, QColor(230, 0, 0));
+            p.fillRect(QRect(d.left() + 1, d.top() + 4, w, d.height() - 8), grad);
+        }
+        if (t.Nopat) {
+            const QPixmap dice = pic("/kuvat/kisa/nopat.png");
+            if (!dice.isNull()) p.drawPixmap(nopatRect(), dice);
+        }
+    }
+
+    Session& session_;
+    QImage dialCache_;
+    bool dialWithWheel_ = false;
+};
+
+tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000, stage) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    tausta_ = new QLabel(this);
+    tausta_->setObjectName("tausta");
+    tausta_->setGeometry(Px(3645), 0, Px(5175), Px(9000));
+    tausta_->setScaledContents(true);
+
+    katu_ = new Katu(session, this);
+
+    Tulos_ = new QLabel(this);
+    Tulos_->setObjectName("Tulos");
+    Tulos_->setAccessibleName(QStringLiteral("Kilpailun lopputulos"));
+    Tulos_->setGeometry(Px(3720), Px(2400), Px(5175), Px(4335));
+    Tulos_->setScaledContents(true);
+    Tulos_->setAutoFillBackground(true);
+    Tulos_->setFrameShape(QFrame::Box);
+    QPalette panel = Tulos_->palette();
+    panel.setColor(QPalette::Window, QColor(200, 200, 200));
+    Tulos_->setPalette(panel);
+    Tulos_->hide();
+
+    auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
+    title->setObjectName("Label1");
+    title->setAccessibleName(title->text());
+    title->setGeometry(10, 6, 325, 20);
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+
+    Voittaja_ = new QLabel(QStringLiteral("Kumpi voittaa kilpailun??"), Tulos_);
+    Voittaja_->setObjectName("Voittaja");
+    Voittaja_->setAccessibleName(Voittaja_->text());
+    Voittaja_->setGeometry(10, 30, 325, 26);
+    Voittaja_->setAlignment(Qt::AlignCenter);
+    Voittaja_->setAutoFillBackground(true);
+    QFont bold = Voittaja_->font();
+    bold.setBold(true);
+    Voittaja_->setFont(bold);
+
+    auto caption = [this](const char* name, const QString& text, int y) {
+        auto* l = new QLabel(text, Tulos_);
+        l->setObjectName(name);
+        l->setAccessibleName(text.simplified());
+        l->setGeometry(12, y, 230, 18);
+        return l;
+    };
+    Loppuaika_ =
+        valueBox(Tulos_, "Loppuaika",
+                 caption("Label2", QStringLiteral("Varttimailin aika:           sek"), 64));
+    Palkinto_ =
+        valueBox(Tulos_, "Palkinto", caption("Label3", QStringLiteral("Palkintosumma :"), 86));
+    Reaktio_ = valueBox(Tulos_, "Reaktio",
+                        caption("Label4", QStringLiteral("Reaktioaika  :         sek"), 108));
+    Huippunopeus2_ =
+        valueBox(Tulos_, "Huippunopeus2",
+                 caption("Label5", QStringLiteral("Huippunopeus :          km/h"), 130));
+    Ennätysaika_ = valueBox(Tulos_, "Ennätysaika",
+                            caption("Label6", QStringLiteral("Ennätysaika :           sek"), 152));
+    Ennätysnopeus_ = valueBox(Tulos_, "Ennätysnopeus",
+                              caption("Label7", QStringLiteral("Ennätysnopeus:        km/h"), 174));
+
+    caption("Label8", QStringLiteral("Ongelmat:"), 198);
+    Rikki_ = new QListWidget(Tulos_);
+    Rikki_->setObjectName("Rikki");
+    Rikki_->setAccessibleName(QStringLiteral("Ongelmat:"));
+    Rikki_->setGeometry(12, 216, 200, 62);
+    Rikki_->setFocusPolicy(Qt::NoFocus);
+
+    Command1_ = new QPushButton(QStringLiteral("Sulje"), Tulos_);
+    Command1_->setObjectName("Command1");
+    Command1_->setAccessibleName(Command1_->text());
+    Command1_->setGeometry(240, 246, 90, 30);
+    connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseRace); });
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName("Timer1");
+    Timer1_->setTimerType(Qt::PreciseTimer);
+    connect(Timer1_, &QTimer::timeout, this, [this] { act(RaceTick); });
+    Timer2_ = new QTimer(this);
+    Timer2_->setObjectName("Timer2");
+    Timer2_->setTimerType(Qt::PreciseTimer);
+    connect(Timer2_, &QTimer::timeout, this, [this] { act(PreStartTick); });
+}
+
+// The value sits in the blank the caption leaves for it, before the unit.
+QLineEdit* tie::valueBox(QWidget* parent, const char* name, QLabel* caption) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(caption->accessibleName());
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet("background: rgb(255, 255, 225);");
+    const QString text = caption->text();
+    const QFontMetrics fm(caption->font());
+    const qsizetype colon = text.indexOf(':');
+    const int start = fm.horizontalAdvance(text.left(colon + 1)) + 4;
+    qsizetype unit = text.size();
+    while (unit > colon + 1 && text[unit - 1] != ' ') --unit;
+    int width = unit > colon + 1 ? fm.horizontalAdvance(text.left(unit)) - start - 2 : 60;
+    width = std::max(width, 36);
+    box->setGeometry(caption->x() + start, caption->y(), width, caption->height());
+    return box;
+}
+
+QWidget* tie::road() const { return katu_; }
+
+bool tie::wanted() const { return g().tie.visible; }
+
+void tie::follow() {
+    auto keep = [](QTimer* q, const RaceTimer& r) {
+        if (r.running()) {
+            if (q->interval() != r.interval) q->setInterval(r.interval);
+            if (!q->isActive()) q->start();
+        } else if (q->isActive()) {
+            q->stop();
+        }
+    };
+    keep(Timer1_, g().tie.Timer1);
+    keep(Timer2_, g().tie.Timer2);
+}
+
+void tie::refresh() {
+    const TieState& t = g().tie;
+    if (shownTausta_ != t.tausta) {
+        tausta_->setPixmap(LoadPicture(session_.folder(), t.tausta));
+        shownTausta_ = t.tausta;
+    }
+    katu_->Keskeytä->setVisible(t.Keskeytä);
+    katu_->update();
+
+    Tulos_->setVisible(t.Tulos);
+    if (t.Tulos) {
+        if (shownTulos_ != t.TulosBackground) {
+            Tulos_->setPixmap(LoadPicture(session_.folder(), t.TulosBackground));
+            shownTulos_ = t.TulosBackground;
+        }
+        Tulos_->raise();
+        Voittaja_->setText(Q(t.Voittaja));
+        Voittaja_->setAccessibleName(Voittaja_->text());
+        QPalette pal = Voittaja_->palette();
+        const bool undecided = t.Voittaja == "Kumpi voittaa kilpailun??";
+        pal.setColor(QPalette::Window, undecided         ? QColor(255, 255, 0)
+                                       : t.VoittajaGreen ? QColor(0, 190, 0)
+                                                         : QColor(220, 0, 0));
+        pal.setColor(QPalette::WindowText, undecided ? Qt::black : Qt::white);
+        Voittaja_->setPalette(pal);
+        Loppuaika_->setText(Q(t.Loppuaika));
+        Palkinto_->setText(Q(t.Palkinto));
+        Reaktio_->setText(Q(t.Reaktio));
+        Huippunopeus2_->setText(Q(t.Huippunopeus2));
+        Ennätysaika_->setText(Q(t.Ennätysaika));
+        Ennätysnopeus_->setText(Q(t.Ennätysnopeus));
+        Rikki_->clear();
+        for (const std::string& s : t.Rikki) Rikki_->addItem(Q(s));
+        if (!Command1_->hasFocus()) Command1_->setFocus();
+    } else if (!katu_->hasFocus()) {
+        katu_->setFocus();
+    }
+}
+
+}  // namespace vorsti

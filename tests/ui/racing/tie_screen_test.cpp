@@ -1,0 +1,136 @@
+// The race screen on screen: launched from the hub, driven with real key
+// events on the road, read back from the result panel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "recording_host.h"
+#include "scripted_random.h"
+#include "temp_folder.h"
+#include "ui/common/screen.h"
+#include "ui/common/stage.h"
+#include "ui/racing/tie.h"
+#include "ui/screens.h"
+
+namespace vorsti {
+namespace {
+
+class TieScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        random.fallback = 0.5;
+        BuildScreens(session, &stage);
+        for (Screen* s : session.screens()) {
+            if (s->objectName() == "Vorsti") hub = s;
+            if (s->objectName() == "tie") race = s;
+        }
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(race, nullptr);
+        GameRecord& g = session.g();
+        g.Alku.visible = false;
+        g.Alku.Tehosteet = 0;
+        g.Alku.Musiikit = 0;
+        g.Vorsti.visible = true;
+        g.Raha = 5000;
+        g.Divisioona = "5";
+        g.Ajoja = 10;
+        g.Rengaskunto = 10;
+        g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
+        g.Vorsti.Auto = "Picture2";
+        g.Vorsti.Paino = "800";
+        g.Moottori = "1.0s-4";
+        g.Kansi = "vakio kansi";
+        g.Nokka = "vakio nokka";
+        g.Kaasari = "vakio kaasari";
+        g.Loota = "vakio laatikko";
+        g.Pakosarja = "vakio sarja";
+        g.Putkisto = "vakio putkisto";
+        g.Imusarja = "vakio imusarja";
+        g.Vanteet = "13´-Peltivanteet";
+        g.Kumet = "vakio kumet";
+        g.Alusta = "vakio alusta";
+        g.Tekniikka.Combo6Enabled = false;
+        g.Vorsti.lukko.enabled = false;
+        g.tie.vastus = "Picture2";
+        g.tie.Hp2 = "48";
+        g.tie.Väli2 = "4";
+        // A short tick keeps the test quick; the race counts ticks, not time.
+        g.Säädöt.speed = "3";
+        session.refreshAll();
+        stage.show();
+        stage.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    }
+
+    template <typename T>
+    T* control(QWidget* screen, const char* name) {
+        auto* w = screen->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    Session session{folder, host, random};
+    Stage stage;
+    Screen* hub = nullptr;
+    Screen* race = nullptr;
+};
+
+TEST_F(TieScreen, UpAndSpaceOnTheRoadRunARaceToTheResult) {
+    QTest::mouseClick(control<QPushButton>(hub, "Command5"), Qt::LeftButton);
+    ASSERT_TRUE(race->isVisible());
+    QWidget* road = control<QWidget>(race, "katu");
+    ASSERT_EQ(QApplication::focusWidget(), road);
+
+    GameRecord& g = session.g();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.race.Lähtölaskuri >= 66; }, 10000));
+    for (int i = 0; i < 20; ++i) QTest::keyPress(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_GE(g.tie.Kierrokset, 18);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(g.tie.taulu);
+    const double reaction = QString::fromStdString(g.tie.Reaktio).replace(',', '.').toDouble();
+    EXPECT_GE(reaction, 0.66);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.tie.Tulos; }, 30000));
+    auto* panel = control<QLabel>(race, "Tulos");
+    EXPECT_TRUE(panel->isVisible());
+    auto* verdict = control<QLabel>(race, "Voittaja");
+    EXPECT_TRUE(verdict->text() == "Voittaja : Sinä - Racing team" ||
+                verdict->text() == "Hävisit kilpailun!")
+        << verdict->text().toStdString();
+    EXPECT_EQ(control<QLineEdit>(race, "Reaktio")->text().toStdString(), g.tie.Reaktio);
+    const QString time = control<QLineEdit>(race, "Loppuaika")->text();
+    EXPECT_GT(time.toStdString(), "0");
+    EXPECT_EQ(time.toStdString(), g.tie.Loppuaika);
+    EXPECT_EQ(control<QLineEdit>(race, "Palkinto")->text(),
+              verdict->text() == "Hävisit kilpailun!" ? "0" : "100");
+    EXPECT_FALSE(control<QLineEdit>(race, "Huippunopeus2")->text().isEmpty());
+    auto* close = control<QPushButton>(race, "Command1");
+    EXPECT_TRUE(close->hasFocus());
+
+    // "Sulje" hands the race back to the season: the hub, two weeks on.
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(race->isVisible());
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(g.Viikko, 3);
+    EXPECT_EQ(g.Ajoja, 9);
+}
+
+TEST_F(TieScreen, SpaceBeforeTheLightsIsAFalseStartAndKeskeytäNeverTakesTheKeys) {
+    QTest::mouseClick(control<QPushButton>(hub, "Command5"), Qt::LeftButton);
+    auto* abort = control<QPushButton>(race, "Keskeytä");
+    EXPECT_EQ(abort->focusPolicy(), Qt::NoFocus);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(control<QLabel>(race, "Voittaja")->text(), "Varaslähtö");
+    EXPECT_TRUE(control<QLabel>(race, "Tulos")->isVisible());
+}
+
+}  // namespace
+}  // namespace vorsti
