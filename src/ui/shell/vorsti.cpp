@@ -291,7 +291,9 @@ void Vorsti::buildTalli2() {
     Kulutus_ = figure("Kulutus", 2760, 1755, 615);
 
     Auto_ = picture(talli2_, "Auto", "Omistamasi Auto", 3480, 120, 3135, 1455);
-    Auto_->setScaledContents(true);
+    // The car is shown as drawn, centred; only a picture too big for the box
+    // is scaled down, never stretched.
+    Auto_->setAlignment(Qt::AlignCenter);
     tarra_ = picture(talli2_, "tarra", QString(), 5160, 1080, 1335, 375);
     tarra_->setScaledContents(true);
     tarra_->setAccessibleName(QStringLiteral("tarra"));
@@ -375,7 +377,11 @@ void Vorsti::showPicture(QLabel* target, const Picture& picture) {
     const QVariant shown = target->property("picture");
     if (shown.isValid() && shown.toString() == name) return;
     target->setProperty("picture", name);
-    target->setPixmap(LoadPicture(session_.folder(), picture));
+    QPixmap pm = LoadPicture(session_.folder(), picture);
+    if (!target->hasScaledContents() && !pm.isNull() &&
+        (pm.width() > target->width() || pm.height() > target->height()))
+        pm = pm.scaled(target->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    target->setPixmap(pm);
 }
 
 void Vorsti::showMenuButton(std::size_t i) {
