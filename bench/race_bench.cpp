@@ -25,6 +25,11 @@ struct RaceBench {
         g.Alku.Musiikit = 0;
         g.Alku.Taso = 1;
         g.Divisioona = "5";
+        g.tie.vastus = "Picture2";
+    }
+
+    // A complete stock car again: breakdowns take parts away.
+    void Fit() {
         g.Vorsti.Auto = "Picture2";
         g.Vorsti.Paino = "800";
         g.Moottori = "1.0s-4";
@@ -37,11 +42,11 @@ struct RaceBench {
         g.Vanteet = "13´-Peltivanteet";
         g.Kumet = "vakio kumet";
         g.Tekniikka.Combo6Enabled = false;
-        g.tie.vastus = "Picture2";
     }
 
     // From the hub's button to the green light and a launch at revs 20.
     void ToTheLaunch() {
+        Fit();
         g.tie.Timer1.stop();
         g.tie.Timer2.stop();
         g.tie.Tulos = false;
@@ -76,6 +81,7 @@ BENCHMARK(BM_RaceTick);
 
 void BM_PreStartTick(benchmark::State& state) {
     RaceBench b;
+    b.Fit();
     LaunchQuarterMile(b.cx);
     for (auto _ : state) {
         // Stay in the countdown: the lights never reach green here.
@@ -91,10 +97,13 @@ void BM_WholeRaceHeadless(benchmark::State& state) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         b.ToTheLaunch();
-        while (b.g.tie.Timer1.running()) {
+        // A weak car stopped by a breakdown may never get going again; a
+        // player would press "Keskeytä", and so do we.
+        for (int n = 0; b.g.tie.Timer1.running() && n < 20000; ++n) {
             RaceTick(b.cx);
             ++ticks;
         }
+        if (b.g.tie.Timer1.running()) AbortRace(b.cx);
     }
     state.counters["ticks/race"] =
         benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);

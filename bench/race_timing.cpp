@@ -1,7 +1,7 @@
 // Times the race screen offscreen with the real media pack: one repaint of
 // the 800 x 600 screen and of the road alone, and how evenly the race timers
 // tick over whole races, idle and with a busy thread beside them.
-//   QT_QPA_PLATFORM=offscreen build/bench/race_timing [game folder]
+//   QT_QPA_PLATFORM=offscreen build/bench/race_timing [game folder [picture folder]]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -90,12 +90,15 @@ double RenderMs(QWidget* w, int times) {
 }
 
 // One whole race on the real timers; the intervals between ticks in ms.
-void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2,
+QString resultShot;  // where to save a picture of the first result
+
+void RunRace(QApplication& app, Session& session, QWidget& stage, QTimer* t1, QTimer* t2,
              std::vector<double>& prestart, std::vector<double>& race) {
     GameRecord& g = session.g();
     QElapsedTimer clock;
     clock.start();
     qint64 last1 = -1, last2 = -1;
+    bool wasGreen = false;
     auto c1 = QObject::connect(t1, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         if (last1 >= 0) race.push_back((now - last1) / 1e6);
@@ -103,14 +106,16 @@ void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2,
     });
     auto c2 = QObject::connect(t2, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        // Only the green light's ticks run at the race interval.
-        if (last2 >= 0 && g.tie.valo1 == StartLight::vihree)
-            prestart.push_back((now - last2) / 1e6);
+        // Only ticks between two green-light ticks run at the race interval.
+        if (last2 >= 0 && wasGreen) prestart.push_back((now - last2) / 1e6);
         last2 = now;
+        wasGreen = g.tie.valo1 == StartLight::vihree;
     });
     session.act(LaunchQuarterMile);
     while (!g.tie.Tulos && clock.elapsed() < 60000) {
         app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // A car stopped for good by a breakdown: give up as a player would.
+        if (clock.elapsed() > 30000 && g.tie.Keskeytä) session.act(AbortRace);
         if (g.tie.taulu && g.race.Lähtölaskuri >= 90) {
             session.act([](Context& cx) {
                 cx.g.tie.Kierrokset = 20;
@@ -118,14 +123,19 @@ void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2,
             });
         }
     }
+    if (!resultShot.isEmpty() && g.tie.Tulos) {
+        app.processEvents();
+        stage.grab().save(resultShot);
+        resultShot.clear();
+    }
     QObject::disconnect(c1);
     QObject::disconnect(c2);
+    // Breakdowns take parts away: fit the car again for the next race.
     session.act([](Context& cx) {
         cx.g.tie.visible = false;
         cx.g.tie.Tulos = false;
-        cx.g.Vorsti.visible = true;
         cx.g.spon.Bensa = 0;
-        cx.g.Rengaskunto = 10;
+        ReadyCar(cx.g);
     });
 }
 
@@ -169,6 +179,8 @@ int main(int argc, char* argv[]) {
     }
     app.processEvents();
     const double screenCountdown = RenderMs(screen, 200);
+    // A second argument names a folder for pictures of the screen.
+    if (argc > 2) screen->grab().save(QString(argv[2]) + "/race_countdown.png");
     const double roadCountdown = RenderMs(screen->road(), 200);
     session.act([](Context& cx) {
         TieState& t = cx.g.tie;
@@ -182,6 +194,7 @@ int main(int argc, char* argv[]) {
         t.Kaasua = true;
     });
     const double screenRacing = RenderMs(screen, 200);
+    if (argc > 2) screen->grab().save(QString(argv[2]) + "/race_racing.png");
     const double roadRacing = RenderMs(screen->road(), 200);
     session.act([](Context& cx) {
         cx.g.tie.Timer1.stop();
@@ -197,8 +210,9 @@ int main(int argc, char* argv[]) {
     std::printf("repaint, whole screen 800 x 600, racing     %6.3f ms\n", screenRacing);
     std::printf("repaint, road only, racing                  %6.3f ms\n", roadRacing);
 
+    if (argc > 2) resultShot = QString(argv[2]) + "/race_result.png";
     std::vector<double> pre, race;
-    for (int i = 0; i < 3; ++i) RunRace(app, session, t1, t2, pre, race);
+    for (int i = 0; i < 3; ++i) RunRace(app, session, stage, t1, t2, pre, race);
     Print("idle: green-light ticks (45 ms)", Measure(pre));
     Print("idle: race ticks (45 ms)", Measure(race));
 
@@ -211,7 +225,7 @@ int main(int argc, char* argv[]) {
         });
     pre.clear();
     race.clear();
-    for (int i = 0; i < 3; ++i) RunRace(app, session, t1, t2, pre, race);
+    for (int i = 0; i < 3; ++i) RunRace(app, session, stage, t1, t2, pre, race);
     stop = true;
     for (auto& b : burners) b.join();
     Print("busy cores: green-light ticks", Measure(pre));

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
@@ -117,7 +120,14 @@ protected:
     }
 
 private:
-    QPixmap pic(const Picture& name) const { return LoadPicture(session_.folder(), name); }
+    // Looking a file up in the folder costs more than drawing it, so each
+    // picture is found once.
+    const QPixmap& pic(const Picture& name) {
+        auto it = pictures_.find(name);
+        if (it == pictures_.end())
+            it = pictures_.emplace(name, LoadPicture(session_.folder(), name)).first;
+        return it->second;
+    }
 
     QRect nopatRect() const {
         return Box(kTauluLeft + kNopatLeft, kTauluTop + kNopatTop, 450, 510);
@@ -188,6 +198,25 @@ private:
                    origin + QPoint(Px(tip.x), Px(tip.y)));
     }
 
+    // The rev needle turns about the dial's bottom centre. Its tip in the
+    // record is given about the pivot (330, 320) and sweeps clockwise from
+    // down-left (0 revs) over the top to down-right (28); that sweep is laid
+    // onto the dial's half circle.
+    static void revNeedle(QPainter& p, const QRect& dial, NeedleTip tip) {
+        constexpr double kFrom = 226.0, kSweep = 282.7;  // degrees, y up
+        double a =
+            std::atan2(double(kRevPivot.y - tip.y), double(tip.x - kRevPivot.x)) * 180 / M_PI;
+        if (a < -90) a += 360;
+        const double share = std::clamp((kFrom - a) / kSweep, 0.0, 1.0);
+        const double angle = (180.0 - 180.0 * share) * M_PI / 180;
+        const QPointF pivot(dial.center().x(), dial.bottom() - 4);
+        const double length = dial.height() * 0.78;
+        p.setPen(QPen(QColor(230, 30, 30), 2, Qt::SolidLine, Qt::RoundCap));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawLine(pivot, pivot + QPointF(std::cos(angle) * length, -std::sin(angle) * length));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
     // The rev counter with the rally wheel drawn over it through its mask:
     // AND the mask, then OR the picture, as masked drawing always went.
     QImage analogueDial(bool wheel) {
@@ -245,8 +274,9 @@ private:
 
         if (t.analogi) {
             const QPoint a = o + QPoint(Px(kAnalogiLeft), Px(kAnalogiTop));
-            p.drawImage(a, analogueDial(t.rattiDrawn && t.ratti1Tag == "1"));
-            needle(p, a, kRevPivot, t.v, QColor(230, 30, 30), 2);
+            const QImage dial = analogueDial(t.rattiDrawn && t.ratti1Tag == "1");
+            p.drawImage(a, dial);
+            revNeedle(p, QRect(a, dial.size()), t.v);
         }
         if (t.digitaali) {
             const QRect d =
@@ -270,6 +300,7 @@ private:
     }
 
     Session& session_;
+    std::map<Picture, QPixmap> pictures_;
     QImage dialCache_;
     bool dialWithWheel_ = false;
 };
@@ -321,6 +352,10 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     auto caption = [this](const char* name, const QString& text, int y) {
         auto* l = new QLabel(text, Tulos_);
         l->setObjectName(name);
+        // Large enough that the blanks before each unit hold its number.
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 1.25);
+        l->setFont(f);
         l->setAccessibleName(text.simplified());
         l->setGeometry(12, y, 230, 18);
         return l;
@@ -374,14 +409,25 @@ QLineEdit* tie::valueBox(QWidget* parent, const char* name, QLabel* caption) {
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet("background: rgb(255, 255, 225);");
     const QString text = caption->text();
-    const QFontMetrics fm(caption->font());
     const qsizetype colon = text.indexOf(':');
-    const int start = fm.horizontalAdvance(text.left(colon + 1)) + 4;
     qsizetype unit = text.size();
     while (unit > colon + 1 && text[unit - 1] != ' ') --unit;
-    int width = unit > colon + 1 ? fm.horizontalAdvance(text.left(unit)) - start - 2 : 60;
-    width = std::max(width, 36);
-    box->setGeometry(caption->x() + start, caption->y(), width, caption->height());
+    constexpr int kValueWidth = 46;
+    QFont small = box->font();
+    small.setPointSizeF(caption->font().pointSizeF() * 0.8);
+    box->setFont(small);
+    if (unit == text.size()) {
+        // No unit after the number: the box follows the caption.
+        const QFontMetrics fm(caption->font());
+        box->setGeometry(caption->x() + fm.horizontalAdvance(text) + 4, caption->y(), kValueWidth,
+                         caption->height());
+        return box;
+    }
+    // The blank between the caption and its unit holds the number.
+    const QFontMetrics fm(caption->font());
+    const int from = fm.horizontalAdvance(text.left(colon + 1)) + 2;
+    const int to = fm.horizontalAdvance(text.left(unit)) - 2;
+    box->setGeometry(caption->x() + from, caption->y(), std::max(to - from, 28), caption->height());
     return box;
 }
 

@@ -1,11 +1,11 @@
 // The quarter-mile race driven without a window: launch, lights, keys,
 // ticks and every end, with the draws scripted.
 #include "game/racing/quarter_mile.h"
-#include "game/racing/race_support.h"
 
 #include <gtest/gtest.h>
 
 #include "game/racing/breakdowns.h"
+#include "game/racing/race_support.h"
 #include "game/shell/numbers.h"
 #include "race_fixture.h"
 
