@@ -14,7 +14,7 @@
 
 #include "game/cars/vehicle_catalogue.h"
 #include "game/shell/alku.h"
-#include "recording_host.h"
+#include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
@@ -24,7 +24,7 @@
 namespace vorsti {
 namespace {
 
-class KauppaScreen : public ::testing::Test {
+class KauppaScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.9;
@@ -82,12 +82,6 @@ protected:
         return keys;
     }
 
-    test::TempFolder dir;
-    Folder folder{dir.path()};
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    Session session{folder, host, random};
-    Stage stage;
     QWidget* hub = nullptr;
     QWidget* kauppa = nullptr;
 };

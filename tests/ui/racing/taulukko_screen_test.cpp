@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "recording_host.h"
+#include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
@@ -18,15 +18,13 @@
 namespace vorsti {
 namespace {
 
-class StandingsScreen : public ::testing::Test {
+class StandingsScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
         BuildScreens(session, &stage);
-        for (Screen* s : session.screens()) {
-            if (s->objectName() == "Vorsti") hub = s;
-            if (s->objectName() == "Taulukko") taulukko = s;
-        }
+        hub = screenNamed("Vorsti");
+        taulukko = screenNamed("Taulukko");
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(taulukko, nullptr);
         GameRecord& g = session.g();
@@ -63,12 +61,6 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    test::TempFolder dir;
-    const Folder folder{dir.path()};
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    Session session{folder, host, random};
-    Stage stage;
     Screen* hub = nullptr;
     Screen* taulukko = nullptr;
 };

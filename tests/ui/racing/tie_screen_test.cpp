@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "recording_host.h"
+#include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
@@ -19,15 +19,13 @@
 namespace vorsti {
 namespace {
 
-class TieScreen : public ::testing::Test {
+class TieScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
         BuildScreens(session, &stage);
-        for (Screen* s : session.screens()) {
-            if (s->objectName() == "Vorsti") hub = s;
-            if (s->objectName() == "tie") race = s;
-        }
+        hub = screenNamed("Vorsti");
+        race = screenNamed("tie");
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(race, nullptr);
         GameRecord& g = session.g();
@@ -73,12 +71,6 @@ protected:
         return w;
     }
 
-    test::TempFolder dir;
-    const Folder folder{dir.path()};
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    Session session{folder, host, random};
-    Stage stage;
     Screen* hub = nullptr;
     Screen* race = nullptr;
 };

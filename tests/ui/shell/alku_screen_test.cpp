@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "recording_host.h"
+#include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
@@ -21,7 +21,7 @@
 namespace vorsti {
 namespace {
 
-class AlkuScreenTest : public ::testing::Test {
+class AlkuScreenTest : public test::ScreenTest {
 protected:
     AlkuScreenTest() {
         random.fallback = 0.5;
@@ -41,12 +41,6 @@ protected:
         return session.g().Vorsti.visible;
     }
 
-    test::TempFolder dir;
-    Folder folder{dir.path()};
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    Session session{folder, host, random};
-    Stage stage;
     QWidget* alku = nullptr;
 };
 

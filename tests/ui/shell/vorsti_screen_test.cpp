@@ -11,7 +11,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "recording_host.h"
+#include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
@@ -23,7 +23,7 @@ namespace {
 
 const QString kMarkPhrase = QString::fromUtf8("Salamakasmark");
 
-class HubScreen : public ::testing::Test {
+class HubScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
@@ -33,8 +33,7 @@ protected:
         picture("kuvat/valikot/tekniikka1.jpg", Qt::red);
         picture("kuvat/valikot/tekniikka2.jpg", Qt::blue);
         BuildScreens(session, &stage);
-        for (Screen* s : session.screens())
-            if (s->objectName() == "Vorsti") hub = s;
+        hub = screenNamed("Vorsti");
         ASSERT_NE(hub, nullptr);
         session.g().Alku.visible = false;
         session.g().Vorsti.visible = true;
@@ -68,12 +67,6 @@ protected:
         QApplication::sendEvent(w, &e);
     }
 
-    test::TempFolder dir;
-    const Folder folder{dir.path()};
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    Session session{folder, host, random};
-    Stage stage;
     Screen* hub = nullptr;
 };
 
