@@ -133,20 +133,7 @@ void Kauppa::follow() {
 }
 
 void Kauppa::showPicture(QLabel* target, const Picture& picture) {
-    const QString name = Q(picture);
-    const QVariant shown = target->property("picture");
-    if (shown.isValid() && shown.toString() == name) return;
-    target->setProperty("picture", name);
-    const QPixmap pm = LoadPicture(session_.folder(), picture);
-    if (pm.isNull()) {
-        target->clear();
-        return;
-    }
-    // Shown whole, never larger than it was drawn.
-    const QSize room = target->contentsRect().size() - QSize(4, 4);
-    target->setPixmap(pm.width() > room.width() || pm.height() > room.height()
-                          ? pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : pm);
+    ShowPicture(target, session_.folder(), picture, 4);
 }
 
 void Kauppa::loadVehicle(VehicleWidget& v) {

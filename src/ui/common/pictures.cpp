@@ -1,6 +1,7 @@
 #include "ui/common/pictures.h"
 
 #include <QHash>
+#include <QLabel>
 
 #include "game/cars/vehicle_pictures.h"
 
@@ -25,6 +26,22 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     QPixmap pm(file);
     cache.insert(file, pm);
     return pm;
+}
+
+void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, int margin) {
+    const QString name = QString::fromStdString(picture);
+    const QVariant shown = target->property("picture");
+    if (shown.isValid() && shown.toString() == name) return;
+    target->setProperty("picture", name);
+    QPixmap pm = LoadPicture(folder, picture);
+    if (pm.isNull()) {
+        target->clear();
+        return;
+    }
+    const QSize room = target->contentsRect().size() - QSize(margin, margin);
+    if (!target->hasScaledContents() && (pm.width() > room.width() || pm.height() > room.height()))
+        pm = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    target->setPixmap(pm);
 }
 
 }  // namespace vorsti

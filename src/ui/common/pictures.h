@@ -1,5 +1,6 @@
 #pragma once
 // Pictures of the program folder, loaded once and kept.
+#include <QLabel>
 #include <QPixmap>
 
 #include "game/shell/controls.h"
@@ -10,6 +11,11 @@ namespace vorsti {
 // The picture a record value names: a file path, or a vehicle key. A
 // missing or unreadable file gives the empty picture.
 QPixmap LoadPicture(const Folder& folder, const Picture& picture);
+// Shows a record picture in a label, once per change of the value: whole and
+// never stretched; a picture larger than the label (less `margin` pixels all
+// round) is scaled down keeping its shape, unless the label scales its
+// contents itself. A missing picture clears the label.
+void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, int margin = 0);
 // Path of a record picture in the program folder (vehicle keys mapped).
 std::string PicturePath(const Picture& picture);
 

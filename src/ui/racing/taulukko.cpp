@@ -112,19 +112,7 @@ QLabel* Taulukko::pictureBox(const char* name, const QString& what, int x, int y
 }
 
 void Taulukko::showPicture(QLabel* target, const Picture& picture) {
-    const QString name = Q(picture);
-    const QVariant shown = target->property("picture");
-    if (shown.isValid() && shown.toString() == name) return;
-    target->setProperty("picture", name);
-    const QPixmap pm = LoadPicture(session_.folder(), picture);
-    if (pm.isNull()) {
-        target->clear();
-        return;
-    }
-    const QSize room = target->contentsRect().size() - QSize(4, 4);
-    target->setPixmap(pm.width() > room.width() || pm.height() > room.height()
-                          ? pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : pm);
+    ShowPicture(target, session_.folder(), picture, 4);
 }
 
 bool Taulukko::wanted() const { return g().Taulukko.visible; }

@@ -373,15 +373,7 @@ void Vorsti::follow() {
 }
 
 void Vorsti::showPicture(QLabel* target, const Picture& picture) {
-    const QString name = Q(picture);
-    const QVariant shown = target->property("picture");
-    if (shown.isValid() && shown.toString() == name) return;
-    target->setProperty("picture", name);
-    QPixmap pm = LoadPicture(session_.folder(), picture);
-    if (!target->hasScaledContents() && !pm.isNull() &&
-        (pm.width() > target->width() || pm.height() > target->height()))
-        pm = pm.scaled(target->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    target->setPixmap(pm);
+    ShowPicture(target, session_.folder(), picture);
 }
 
 void Vorsti::showMenuButton(std::size_t i) {
