@@ -3,6 +3,7 @@
 // the hub's "Varttimailin kilpailu"; helpers to run the race's timers.
 #include "game/racing/quarter_mile.h"
 #include "game_fixture.h"
+#include "stock_car.h"
 
 namespace vorsti::test {
 
@@ -19,22 +20,7 @@ protected:
         g.Divisioona = "5";
         g.Ajoja = 10;
         g.Rengaskunto = 10;
-        g.Vorsti.Auto = "Picture2";
-        g.Vorsti.Paino = "800";
-        g.Moottori = "1.0s-4";
-        g.Kansi = "vakio kansi";
-        g.Nokka = "vakio nokka";
-        g.Kaasari = "vakio kaasari";
-        g.Loota = "vakio laatikko";
-        g.Pakosarja = "vakio sarja";
-        g.Putkisto = "vakio putkisto";
-        g.Imusarja = "vakio imusarja";
-        g.Vanteet = "13´-Peltivanteet";
-        g.Kumet = "vakio kumet";
-        g.Alusta = "vakio alusta";
-        // Front-wheel drive: no rear axle, no rear-axle machining.
-        g.Tekniikka.Combo6Enabled = false;
-        g.Vorsti.lukko.enabled = false;
+        FitStockMosse(g);
         g.tie.vastus = "Picture2";
         g.tie.Hp2 = "48";
         g.tie.Väli2 = "4";

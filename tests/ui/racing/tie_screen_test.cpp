@@ -10,6 +10,7 @@
 
 #include "screen_fixture.h"
 #include "scripted_random.h"
+#include "stock_car.h"
 #include "temp_folder.h"
 #include "ui/common/screen.h"
 #include "ui/common/stage.h"
@@ -38,21 +39,7 @@ protected:
         g.Ajoja = 10;
         g.Rengaskunto = 10;
         g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
-        g.Vorsti.Auto = "Picture2";
-        g.Vorsti.Paino = "800";
-        g.Moottori = "1.0s-4";
-        g.Kansi = "vakio kansi";
-        g.Nokka = "vakio nokka";
-        g.Kaasari = "vakio kaasari";
-        g.Loota = "vakio laatikko";
-        g.Pakosarja = "vakio sarja";
-        g.Putkisto = "vakio putkisto";
-        g.Imusarja = "vakio imusarja";
-        g.Vanteet = "13´-Peltivanteet";
-        g.Kumet = "vakio kumet";
-        g.Alusta = "vakio alusta";
-        g.Tekniikka.Combo6Enabled = false;
-        g.Vorsti.lukko.enabled = false;
+        test::FitStockMosse(g);
         g.tie.vastus = "Picture2";
         g.tie.Hp2 = "48";
         g.tie.Väli2 = "4";

@@ -1,0 +1,27 @@
+#pragma once
+// A complete stock Mosse 1.0l in use, as the dealership hands it over: the
+// car the race tests drive.
+#include "game/shell/game_record.h"
+
+namespace vorsti::test {
+
+inline void FitStockMosse(GameRecord& g) {
+    g.Vorsti.Auto = "Picture2";
+    g.Vorsti.Paino = "800";
+    g.Moottori = "1.0s-4";
+    g.Kansi = "vakio kansi";
+    g.Nokka = "vakio nokka";
+    g.Kaasari = "vakio kaasari";
+    g.Loota = "vakio laatikko";
+    g.Pakosarja = "vakio sarja";
+    g.Putkisto = "vakio putkisto";
+    g.Imusarja = "vakio imusarja";
+    g.Vanteet = "13´-Peltivanteet";
+    g.Kumet = "vakio kumet";
+    g.Alusta = "vakio alusta";
+    // Front-wheel drive: no rear axle, no rear-axle machining.
+    g.Tekniikka.Combo6Enabled = false;
+    g.Vorsti.lukko.enabled = false;
+}
+
+}  // namespace vorsti::test
