@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "audio_files.h"
-#include "game/shell/sound.h"
+#include "game/core/sound.h"
 #include "platform/openal_audio.h"
 
 namespace vorsti {

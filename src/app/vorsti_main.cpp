@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "game/shell/folder.h"
-#include "game/shell/random.h"
+#include "game/core/folder.h"
+#include "game/core/random.h"
+#include "game/core/sound.h"
 #include "game/shell/vorsti.h"
-#include "game/shell/sound.h"
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"

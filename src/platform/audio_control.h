@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shell/host.h"
+#include "game/core/host.h"
 
 namespace vorsti {
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "game/shell/folder.h"
-#include "game/shell/host.h"
+#include "game/core/folder.h"
+#include "game/core/host.h"
 
 namespace vorsti {
 

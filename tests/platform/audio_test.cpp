@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "audio_files.h"
-#include "game/shell/context.h"
-#include "game/shell/sound.h"
+#include "game/core/context.h"
+#include "game/core/sound.h"
 #include "platform/openal_audio.h"
 #include "platform/qt_host.h"
 #include "scripted_random.h"

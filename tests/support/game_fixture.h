@@ -3,7 +3,7 @@
 // empty program folder, ready for an operation.
 #include <gtest/gtest.h>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "temp_folder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/host.h"
+#include "game/core/host.h"
 
 namespace vorsti::test {
 
@@ -99,7 +99,8 @@ public:
 private:
     bool rec(const std::string& op, SoundControl c, const std::string& arg) {
         static const char* names[] = {"Alku", "tie", "Anim"};
-        calls.push_back(op + "(" + names[static_cast<int>(c)] + (arg.empty() ? "" : "," + arg) + ")");
+        calls.push_back(op + "(" + names[static_cast<int>(c)] + (arg.empty() ? "" : "," + arg) +
+                        ")");
         return !failing.count(op);
     }
 };

@@ -3,7 +3,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "game/shell/random.h"
+#include "game/core/random.h"
 
 namespace vorsti::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A complete stock Mosse 1.0l in use, as the dealership hands it over: the
 // car the race tests drive.
-#include "game/shell/game_record.h"
+#include "game/record/game_record.h"
 
 namespace vorsti::test {
 

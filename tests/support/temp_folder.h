@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "game/shell/folder.h"
+#include "game/core/folder.h"
 
 namespace vorsti::test {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "game/shell/numbers.h"
-#include "game/shell/sound.h"
+#include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/tuning/offer_lists.h"
 
 namespace vorsti {

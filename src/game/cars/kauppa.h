@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/cars/vehicle_catalogue.h"
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

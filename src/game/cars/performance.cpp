@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/cars/performance_effects.h"
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
+#include "game/core/record_operations.h"
 
 namespace vorsti {
 
@@ -261,6 +262,11 @@ void Recalculate(GameRecord& g) {
     if (fuel != nullptr) g.Syöttötapa = std::string(fuel->fuelKind);
     g.Hevoskopio = f.h;
     g.Välikopio = static_cast<std::int32_t>(Round(f.v / 10.0));
+}
+
+void RequestRecalculation(GameRecord& g) {
+    g.Vorsti.laskuri = g.Vorsti.laskuri == 0 ? 1 : 0;
+    Recalculate(g);
 }
 
 }  // namespace vorsti

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/core/numbers.h"
 #include "game/racing/race_support.h"
-#include "game/shell/numbers.h"
 
 namespace vorsti {
 

@@ -3,7 +3,7 @@
 // `maksu`, the breakdowns of either car, and worn-out tyres.
 #include <cstdint>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

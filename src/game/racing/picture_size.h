@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/shell/folder.h"
+#include "game/core/folder.h"
 
 namespace vorsti {
 

@@ -2,8 +2,8 @@
 // The quarter-mile race on the screen `tie`: the launch from the hub, the
 // keys, the pre-start tick (`Timer2`), the race tick (`Timer1`) and every way
 // a race ends. Positions are twips on the road, speeds twips per tick.
-#include "game/racing/race_screens_state.h"
-#include "game/shell/context.h"
+#include "game/core/context.h"
+#include "game/record/race_screens_state.h"
 
 namespace vorsti {
 

@@ -1,11 +1,11 @@
 // Every way a quarter-mile race ends, and the result panel `Tulos`.
 #include <string>
 
+#include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
-#include "game/shell/numbers.h"
-#include "game/shell/sound.h"
 
 namespace vorsti {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game/cars/vehicle_pictures.h"
+#include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/picture_size.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
-#include "game/shell/numbers.h"
-#include "game/shell/sound.h"
 
 namespace vorsti {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/shell/sound.h"
+#include "game/core/sound.h"
 
 namespace vorsti::race {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti::race {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/shell/numbers.h"
+#include "game/cars/performance.h"
+#include "game/core/numbers.h"
 #include "game/tuning/part_catalogue.h"
 
 namespace vorsti {

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the car in use may race: every race launch asks this first.
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

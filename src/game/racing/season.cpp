@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
-#include "game/shell/numbers.h"
-#include "game/shell/sound.h"
 
 namespace vorsti {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/numbers.h"
+#include "game/core/settings_files.h"
+#include "game/core/sound.h"
 #include "game/shell/display.h"
 #include "game/shell/hidden_phrases.h"
-#include "game/shell/numbers.h"
-#include "game/shell/settings_files.h"
-#include "game/shell/sound.h"
 
 namespace vorsti {
 

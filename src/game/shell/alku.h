@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

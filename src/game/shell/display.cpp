@@ -1,6 +1,6 @@
 #include "game/shell/display.h"
 
-#include "game/shell/settings_files.h"
+#include "game/core/settings_files.h"
 
 namespace vorsti {
 

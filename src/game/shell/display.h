@@ -1,6 +1,6 @@
 #pragma once
 // The 800 x 600 display mode and the computer's speed class.
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

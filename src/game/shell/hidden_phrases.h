@@ -4,8 +4,8 @@
 // marks the player as a cheater for the rest of the game.
 #include <string>
 
-#include "game/shell/context.h"
-#include "game/tuning/tekniikka_state.h"
+#include "game/core/context.h"
+#include "game/record/tekniikka_state.h"
 
 namespace vorsti {
 

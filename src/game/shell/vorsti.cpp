@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "game/cars/performance.h"
+#include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/shell/display.h"
-#include "game/shell/numbers.h"
-#include "game/shell/sound.h"
 
 namespace vorsti {
 

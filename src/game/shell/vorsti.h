@@ -1,7 +1,7 @@
 #pragma once
 // The hub `Vorsti`: the screen that stays up for the whole game, with its
 // menu column, status displays, the manual link and quitting.
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/game_record.h"
+#include "game/record/game_record.h"
 #include "game/tuning/part_catalogue.h"
 
 namespace vorsti {

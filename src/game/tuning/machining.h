@@ -1,6 +1,6 @@
 #pragma once
 // Machining bought as a service on the hub's `työstö` panel.
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

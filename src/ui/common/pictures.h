@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "game/shell/controls.h"
-#include "game/shell/folder.h"
+#include "game/core/folder.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 

@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "game/core/sound.h"
 #include "game/shell/alku.h"
-#include "game/shell/sound.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {

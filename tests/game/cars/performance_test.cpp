@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "game/cars/vehicle_catalogue.h"
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
 
 namespace vorsti {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/numbers.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/race_support.h"
-#include "game/shell/numbers.h"
 #include "race_fixture.h"
 
 namespace vorsti::test {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/shell/sound.h"
+#include "game/core/sound.h"
 #include "game_fixture.h"
 
 namespace vorsti {

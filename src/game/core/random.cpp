@@ -1,8 +1,8 @@
-#include "game/shell/random.h"
+#include "game/core/random.h"
 
 #include <chrono>
 
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
 
 namespace vorsti {
 
@@ -10,9 +10,7 @@ int Random::pick(int n) { return static_cast<int>(Int(n * rnd())) + 1; }
 
 ClockRandom::ClockRandom() { seedFromClock(); }
 
-double ClockRandom::rnd() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-}
+double ClockRandom::rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
 void ClockRandom::seedFromClock() {
     engine_.seed(static_cast<std::uint64_t>(

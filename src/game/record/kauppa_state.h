@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 

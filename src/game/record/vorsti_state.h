@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 
@@ -40,22 +40,22 @@ struct VorstiState {
 
     // Menu buttons: tag "1" while showing the highlighted picture.
     std::array<bool, kMenuButtonCount> menuTag{};
-    bool Cuppi = false;           // the champions' cup button is shown
-    bool VisaLit = false;         // `Visa` shows the picture of `Visa2`
-    int OhjeetPointSize = 10;     // the manual link grows under the pointer
+    bool Cuppi = false;        // the champions' cup button is shown
+    bool VisaLit = false;      // `Visa` shows the picture of `Visa2`
+    int OhjeetPointSize = 10;  // the manual link grows under the pointer
 
     // Pictures the hub loads for itself; empty until then.
-    Picture Visa1, Visa2;      // `Visa` normal and highlighted
-    Picture Picture1;          // the calendar behind the date
-    Picture Picture2;          // the money board
-    Picture KiskuriBackground; // the loan-shark panel
+    Picture Visa1, Visa2;       // `Visa` normal and highlighted
+    Picture Picture1;           // the calendar behind the date
+    Picture Picture2;           // the money board
+    Picture KiskuriBackground;  // the loan-shark panel
 
     // Panels.
     bool talli2 = false;
     bool työstö = false;
     bool Kiskuri = false;
-    Picture talli2Background;   // /kuvat/tallitausta.jpg
-    Picture työstöBackground;   // /kuvat/konehuone.jpg
+    Picture talli2Background;  // /kuvat/tallitausta.jpg
+    Picture työstöBackground;  // /kuvat/konehuone.jpg
 
     // The garage and status panel.
     std::string Kuski = "Sinä - Racing team";
@@ -86,7 +86,7 @@ struct VorstiState {
         lukko, kori, kytkin, putsari, männät, ahto, ilokaasu, Välitys;
 
     std::array<TaggedPicture*, 10> trophies() {
-        return {&smpokaali,    &tpokaali,        &topfuelpokaali, &cuppokaali,  &MMPokaali,
+        return {&smpokaali,    &tpokaali,        &topfuelpokaali, &cuppokaali, &MMPokaali,
                 &Pikkupokaali, &Historicpokaali, &Takapokaali,    &Etupokaali, &Tunepokaali};
     }
     std::array<CheckBox*, 16> machining() {

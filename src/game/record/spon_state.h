@@ -2,7 +2,7 @@
 // The sponsors, fuel and nitrous screen `spon`.
 #include <string>
 
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 

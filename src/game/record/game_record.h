@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "game/cars/kauppa_state.h"
-#include "game/money/spon_state.h"
-#include "game/racing/race_screens_state.h"
-#include "game/shell/alku_state.h"
-#include "game/shell/asetukset_state.h"
-#include "game/shell/vorsti_state.h"
-#include "game/tuning/tekniikka_state.h"
+#include "game/record/alku_state.h"
+#include "game/record/asetukset_state.h"
+#include "game/record/kauppa_state.h"
+#include "game/record/race_screens_state.h"
+#include "game/record/spon_state.h"
+#include "game/record/tekniikka_state.h"
+#include "game/record/vorsti_state.h"
 
 namespace vorsti {
 
@@ -63,8 +63,8 @@ struct GameRecord {
     std::int16_t Vetotila = 0;
 
     // The car in use: the fitted part in each slot, empty when none.
-    std::string Moottori, Kansi, Nokka, Kaasari, Loota, Perä, Turbo, Cooler, Pakosarja,
-        Putkisto, Imusarja, Vanteet, Kumet, Alusta;
+    std::string Moottori, Kansi, Nokka, Kaasari, Loota, Perä, Turbo, Cooler, Pakosarja, Putkisto,
+        Imusarja, Vanteet, Kumet, Alusta;
 
     DisplayMode Näyttötila;
     bool Resovaihdettu = false;
@@ -89,28 +89,5 @@ struct GameRecord {
     CupState cup;
     SponState spon;
 };
-
-// Shared operations every part of the game uses the same way.
-
-// Moves the calendar on by n weeks; excess weeks past the month are dropped.
-void AdvanceCalendar(GameRecord& g, int weeks);
-// The date as the hub shows it: "1980    1    1".
-std::string DateText(const GameRecord& g);
-bool HasCar(const GameRecord& g);
-// Asks for the performance figures to be worked out again.
-void RequestRecalculation(GameRecord& g);
-void MarkCheating(GameRecord& g);
-// The difficulty number the races trust (the hub's `Taso` tag).
-int Difficulty(const GameRecord& g);
-
-// The screens and panels a main screen hides before it is shown.
-enum class Cover {
-    Kauppa, talli2, työstö, Tekniikka, Säädöt, spon, Taulukko, veikkaus, Asetukset, Osa, Lehti
-};
-void Hide(GameRecord& g, Cover c);
-template <typename... C>
-void HideScreens(GameRecord& g, C... covers) {
-    (Hide(g, covers), ...);
-}
 
 }  // namespace vorsti

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/shell/context.h"
+#include "game/core/context.h"
 
 namespace vorsti {
 
@@ -13,19 +13,18 @@ inline constexpr std::array<std::string_view, 5> kMenuSounds = {
     "/äänet/selaus.wav"};
 
 // Race sounds by slot (slot 10, the engine, is loaded by the race itself).
-inline constexpr std::array<std::string_view, 12> kRaceSounds = {
-    "",
-    "/äänet/valo1.wav",
-    "/äänet/valo2.wav",
-    "/äänet/burnout2.wav",
-    "/äänet/yleisö.wav",
-    "/äänet/leikkaa.wav",
-    "/äänet/tyhjäkumi.wav",
-    "/äänet/räjähdys.wav",
-    "/äänet/ahto.wav",
-    "/äänet/turbo.wav",
-    "",
-    "/äänet/paukku.wav"};
+inline constexpr std::array<std::string_view, 12> kRaceSounds = {"",
+                                                                 "/äänet/valo1.wav",
+                                                                 "/äänet/valo2.wav",
+                                                                 "/äänet/burnout2.wav",
+                                                                 "/äänet/yleisö.wav",
+                                                                 "/äänet/leikkaa.wav",
+                                                                 "/äänet/tyhjäkumi.wav",
+                                                                 "/äänet/räjähdys.wav",
+                                                                 "/äänet/ahto.wav",
+                                                                 "/äänet/turbo.wav",
+                                                                 "",
+                                                                 "/äänet/paukku.wav"};
 
 // Tracks 1 to 12 of the random pick.
 inline constexpr std::array<std::string_view, 12> kTracks = {

@@ -1,11 +1,11 @@
-#include "game/shell/folder.h"
+#include "game/core/folder.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include "game/shell/codepage.h"
+#include "game/core/codepage.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +20,14 @@ std::u32string FoldCase(std::string_view utf8) {
     out.reserve(bytes.size());
     for (const char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<unsigned char>(c + 32);
-        else if (c == 0x8A || c == 0x8C || c == 0x8E) c = static_cast<unsigned char>(c + 0x10);
-        else if (c == 0x9F) c = 0xFF;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c + 32);
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            c = static_cast<unsigned char>(c + 32);
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)
+            c = static_cast<unsigned char>(c + 0x10);
+        else if (c == 0x9F)
+            c = 0xFF;
         out += static_cast<char32_t>(c);
     }
     return out;
@@ -34,9 +38,7 @@ std::string NameOf(const fs::path& p) {
     return std::string(u8.begin(), u8.end());
 }
 
-fs::path FromUtf8(const std::string& s) {
-    return fs::path(std::u8string(s.begin(), s.end()));
-}
+fs::path FromUtf8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
 
 }  // namespace
 
@@ -189,7 +191,8 @@ std::vector<std::string> Folder::List(std::string_view relDir, std::string_view 
         const std::string name = NameOf(entry.path());
         const auto folded = FoldCase(name);
         if (folded.size() >= foldedSuffix.size() &&
-            folded.compare(folded.size() - foldedSuffix.size(), foldedSuffix.size(), foldedSuffix) == 0)
+            folded.compare(folded.size() - foldedSuffix.size(), foldedSuffix.size(),
+                           foldedSuffix) == 0)
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -1,6 +1,6 @@
 #pragma once
 // The saved-games screen `Asetukset` and the top-ten screen `topten`.
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 

@@ -1,8 +1,8 @@
-#include "game/shell/sound.h"
+#include "game/core/sound.h"
 
 #include <string>
 
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
 
 namespace vorsti {
 
@@ -11,7 +11,8 @@ bool EffectsOn(const GameRecord& g) { return g.Alku.Tehosteet == 1 && !g.Alku.so
 
 void PlayMenuSound(Context& cx, int n) {
     if (!EffectsOn(cx.g)) return;
-    if (cx.host.soundSetSlot(SoundControl::Alku, n)) cx.host.soundPlaySample(SoundControl::Alku, false);
+    if (cx.host.soundSetSlot(SoundControl::Alku, n))
+        cx.host.soundPlaySample(SoundControl::Alku, false);
 }
 
 void InitialiseSounds(Context& cx) {
@@ -60,7 +61,8 @@ void TrackEnded(Context& cx) {
     if (!MusicOn(cx.g)) return;
     cx.g.Alku.track = DrawTrack(cx);
     const bool released = cx.host.musicReleaseOld(SoundControl::Alku);
-    const bool loaded = released && cx.host.musicLoad(SoundControl::Alku, TrackPath(cx.g.Alku.track));
+    const bool loaded =
+        released && cx.host.musicLoad(SoundControl::Alku, TrackPath(cx.g.Alku.track));
     if (!loaded) {
         cx.host.message(std::string(kNextTrackFailed));
         return;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/core/settings_files.h"
+#include "game/core/sound.h"
 #include "game/shell/display.h"
-#include "game/shell/settings_files.h"
-#include "game/shell/sound.h"
 #include "game_fixture.h"
 
 namespace vorsti {
@@ -54,7 +54,11 @@ TEST_F(GameTest, DisplaySwitchesOncePerRunAndOnlyWhenAsked) {
 }
 
 TEST_F(GameTest, DisplaySwitchRefusals) {
-    struct Case { DisplaySwitch result; const char* text; bool switched; };
+    struct Case {
+        DisplaySwitch result;
+        const char* text;
+        bool switched;
+    };
     for (const Case c :
          {Case{DisplaySwitch::NotSupported, "Tietokoneesi ei tue 800 x 600 näyttötilaa.", false},
           Case{DisplaySwitch::NeedsRestart,
@@ -70,9 +74,13 @@ TEST_F(GameTest, DisplaySwitchRefusals) {
 }
 
 TEST_F(GameTest, SoundSetUpFollowsTheTwoCheckBoxes) {
-    struct Case { int music, effects; std::size_t inits, loads; bool track; };
-    for (const Case c : {Case{1, 1, 1, 15, true}, Case{0, 1, 1, 15, false},
-                         Case{1, 0, 1, 0, true}, Case{0, 0, 0, 0, false}}) {
+    struct Case {
+        int music, effects;
+        std::size_t inits, loads;
+        bool track;
+    };
+    for (const Case c : {Case{1, 1, 1, 15, true}, Case{0, 1, 1, 15, false}, Case{1, 0, 1, 0, true},
+                         Case{0, 0, 0, 0, false}}) {
         host.calls.clear();
         g.Alku.Musiikit = c.music;
         g.Alku.Tehosteet = c.effects;
@@ -83,7 +91,8 @@ TEST_F(GameTest, SoundSetUpFollowsTheTwoCheckBoxes) {
         PlayMenuSound(cx, 5);
         EXPECT_EQ(host.callsStarting("soundInitialise").size(), c.inits);
         EXPECT_EQ(host.callsStarting("soundLoadSample").size(), c.loads);
-        EXPECT_EQ(host.callsStarting("musicLoad(Alku,\\Musa\\funk2.mo3)").size(), c.track ? 1u : 0u);
+        EXPECT_EQ(host.callsStarting("musicLoad(Alku,\\Musa\\funk2.mo3)").size(),
+                  c.track ? 1u : 0u);
         EXPECT_EQ(host.callsStarting("musicPlay").size(), c.track ? 1u : 0u);
         EXPECT_EQ(host.callsStarting("soundPlaySample(Alku,once)").size(), c.effects ? 1u : 0u);
         if (!c.track) random = test::ScriptedRandom{};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 
@@ -59,7 +59,7 @@ struct TieState : ScreenState {  // background: the road picture `katu`
     Picture TulosBackground;
 
     // Everything below is the race in progress.
-    Picture tausta;  // the track's surroundings, drawn per race
+    Picture tausta;    // the track's surroundings, drawn per race
     RaceTimer Timer1;  // race tick
     RaceTimer Timer2;  // pre-start tick
 
@@ -86,8 +86,7 @@ struct TieState : ScreenState {  // background: the road picture `katu`
 
     // The dashboard `taulu` with the lights and gauges.
     bool taulu = false;
-    StartLight valo1 = StartLight::musta, valo2 = StartLight::musta,
-               valo3 = StartLight::musta;
+    StartLight valo1 = StartLight::musta, valo2 = StartLight::musta, valo3 = StartLight::musta;
     bool analogi = true;     // analogue rev counter shown
     bool digitaali = false;  // digital rev bar shown
     NeedleTip v{30, 630};    // the rev needle's tip; the pivot is (330, 320)
@@ -142,10 +141,10 @@ struct PitkäState : ScreenState {
 struct TaulukkoState : ScreenState {
     Picture vastus;
     Picture Vastus2;
-    std::string divisioona;   // `Divisioona`
-    std::string aika;         // `Ajoja`
-    std::string divisioonat;  // `Tuhatsarja`
-    std::string aikat;        // `Tuhatajoja`
+    std::string divisioona;                // `Divisioona`
+    std::string aika;                      // `Ajoja`
+    std::string divisioonat;               // `Tuhatsarja`
+    std::string aikat;                     // `Tuhatajoja`
     std::array<std::string, 10> Paikka{};  // `Paikka1` to `Paikka10`: the division table
     std::array<std::string, 10> Taikka{};  // `Taikka1` to `Taikka10`: the 1000 m table
     // The sabotage order: Tag "1" while an order stands for the next race

@@ -1,4 +1,4 @@
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,10 @@ namespace vorsti {
 namespace {
 
 TEST(Numbers, IntFloorsAndRoundGoesHalfToEven) {
-    struct Case { double x; std::int64_t intPart, rounded; };
+    struct Case {
+        double x;
+        std::int64_t intPart, rounded;
+    };
     for (const Case c : {Case{2.5, 2, 2}, Case{3.5, 3, 4}, Case{-2.5, -3, -2}, Case{-0.4, -1, 0},
                          Case{4.6, 4, 5}, Case{7.0, 7, 7}, Case{0.5, 0, 0}, Case{1.5, 1, 2}}) {
         EXPECT_EQ(Int(c.x), c.intPart) << c.x;
@@ -15,7 +18,10 @@ TEST(Numbers, IntFloorsAndRoundGoesHalfToEven) {
 }
 
 TEST(Numbers, TextsReadWithTheDecimalComma) {
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
     for (const Case c : {Case{"3,5", 3.5}, Case{"", 0}, Case{" 42 ", 42}, Case{"-5,5", -5.5},
                          Case{"2.88", 2.88}, Case{"0,7", 0.7}}) {
         const auto v = ParseNumber(c.text);
@@ -27,7 +33,10 @@ TEST(Numbers, TextsReadWithTheDecimalComma) {
 }
 
 TEST(Numbers, NumbersWriteWithoutTrailingZeros) {
-    struct Case { double x; const char* text; };
+    struct Case {
+        double x;
+        const char* text;
+    };
     for (const Case c : {Case{2.88, "2,88"}, Case{3.5, "3,5"}, Case{4.0, "4"}, Case{-5.5, "-5,5"},
                          Case{0.1 + 0.2, "0,3"}, Case{-0.0000001, "0"}, Case{100000, "100000"}})
         EXPECT_EQ(FormatNumber(c.x), c.text) << c.x;

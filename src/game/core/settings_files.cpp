@@ -1,6 +1,6 @@
-#include "game/shell/settings_files.h"
+#include "game/core/settings_files.h"
 
-#include "game/shell/numbers.h"
+#include "game/core/numbers.h"
 
 namespace vorsti {
 

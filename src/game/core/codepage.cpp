@@ -1,4 +1,4 @@
-#include "game/shell/codepage.h"
+#include "game/core/codepage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "game/shell/folder.h"
+#include "game/core/folder.h"
 
 #include <gtest/gtest.h>
 
-#include "game/shell/codepage.h"
+#include "game/core/codepage.h"
 #include "temp_folder.h"
 
 namespace vorsti {
@@ -13,8 +13,8 @@ TEST(Folder, MatchesComponentsWithoutCaseAndEitherSeparator) {
     dir.write("data/Divari5.div", "x\r\n");
     dir.write("Data/Tilanteet/Äijä.sav", "y");
     const Folder f(dir.path());
-    for (const char* name : {"/data/divari5.div", "\\DATA\\DIVARI5.DIV", "data//Divari5.div",
-                             "/Data/Divari5.div"})
+    for (const char* name :
+         {"/data/divari5.div", "\\DATA\\DIVARI5.DIV", "data//Divari5.div", "/Data/Divari5.div"})
         EXPECT_TRUE(f.Exists(name)) << name;
     EXPECT_TRUE(f.Exists("\\data\\tilanteet\\äijä.sav"));
     EXPECT_TRUE(f.Exists("/DATA/TILANTEET/ÄIJÄ.SAV"));
@@ -29,7 +29,8 @@ TEST(Folder, NeverLeavesTheProgramFolder) {
         EXPECT_FALSE(f.WriteLines(name, {"a"})) << name;
     }
     EXPECT_TRUE(IsPlainFileName("Pelaaja 1"));
-    for (const char* bad : {"", "..", "a/b", "a\\b", "c:x", "a\nb"}) EXPECT_FALSE(IsPlainFileName(bad));
+    for (const char* bad : {"", "..", "a/b", "a\\b", "c:x", "a\nb"})
+        EXPECT_FALSE(IsPlainFileName(bad));
 }
 
 TEST(Folder, TextFilesAreSingleByteWithCrlf) {

@@ -1,12 +1,17 @@
-#include "game/shell/game_record.h"
+#include "game/core/record_operations.h"
 
 #include <gtest/gtest.h>
+
+#include "game/cars/performance.h"
 
 namespace vorsti {
 namespace {
 
 TEST(Calendar, AdvancesAndWraps) {
-    struct Case { int y, m, w, weeks; int y2, m2, w2; };
+    struct Case {
+        int y, m, w, weeks;
+        int y2, m2, w2;
+    };
     for (const Case c : {Case{1980, 1, 1, 2, 1980, 1, 3}, Case{1980, 1, 3, 2, 1980, 2, 1},
                          Case{1980, 5, 4, 2, 1980, 6, 1}, Case{1980, 12, 4, 2, 1981, 1, 1},
                          Case{1980, 12, 3, 1, 1980, 12, 4}, Case{1990, 12, 4, 1, 1991, 1, 1}}) {

@@ -1,10 +1,11 @@
 #pragma once
 // What every game operation is handed: the record it changes, the random
 // source it draws from, the host it talks to and the program folder.
-#include "game/shell/folder.h"
-#include "game/shell/game_record.h"
-#include "game/shell/host.h"
-#include "game/shell/random.h"
+#include "game/core/folder.h"
+#include "game/core/host.h"
+#include "game/core/random.h"
+#include "game/core/record_operations.h"
+#include "game/record/game_record.h"
 
 namespace vorsti {
 

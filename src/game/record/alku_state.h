@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/controls.h"
+#include "game/record/controls.h"
 
 namespace vorsti {
 
@@ -23,18 +23,18 @@ struct AlkuState {
     int Reso = 1;
 
     // The loading box.
-    bool Lataa = false;       // visible
-    Picture LataaPicture;     // the box's own picture
-    Picture Picture1;         // the frame of the bar
+    bool Lataa = false;    // visible
+    Picture LataaPicture;  // the box's own picture
+    Picture Picture1;      // the frame of the bar
     Picture PalkkiPicture;
     int PalkkiWidth = 0;      // twips
     std::string text;         // loading status
     std::string Lasku = "0";  // stage counter
 
-    int Timer1 = 0;           // interval in ms; 0 = off
-    bool Timer2 = false;      // 150 ms pause before the next track
+    int Timer1 = 0;       // interval in ms; 0 = off
+    bool Timer2 = false;  // 150 ms pause before the next track
 
-    int track = 0;            // number of the track loaded last, 1 to 12
+    int track = 0;  // number of the track loaded last, 1 to 12
     // The music-player control could not be initialised for this game: it
     // was reported once, and the game runs silent until the next new game.
     bool soundFailed = false;
