@@ -16,8 +16,9 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(std::u8string(dir.begin(), dir.end()));
 }
 
-void SetUpApplication(QApplication& app) {
-    const QString base = QCoreApplication::applicationDirPath();
+void SetUpApplication(QApplication& app, const QString& programFolder) {
+    const QString base =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     // The fixed layouts are measured for Arial; Liberation has the same metrics.
     const QDir fonts(base + QStringLiteral("/fonts"));
     for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
