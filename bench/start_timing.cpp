@@ -129,7 +129,8 @@ int GameChild(int argc, char* argv[], bool upFront) {
         std::fflush(stdout);
         QApplication::quit();
     });
-    auto* start = stage.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* alku = stage.findChild<QWidget*>(QStringLiteral("Alku"));
+    auto* start = alku ? alku->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
     if (!start) return 2;
     FirstPaint watch(start, [&](long long at) {
         std::printf("shown %lld\nhwm %ld\n", at, PeakKb());
