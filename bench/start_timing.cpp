@@ -1,5 +1,6 @@
 // Times the start of the game against a bare Qt window of the same size with
-// one button, each in a fresh process, taking turns in the same run: from
+// one button (bare_window, beside this program), each in a fresh process,
+// taking turns in the same run: from
 // the moment the process is started to the first paint of the button (the
 // start screen's "Aloita peli"), and the peak memory (VmHWM) of the bare
 // window against the game at the hub after a new game. Run it from the
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -71,22 +73,6 @@ private:
     std::function<void(long long)> then_;
     bool seen_ = false;
 };
-
-int BareChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vorsti"));
-    window.setFixedSize(800, 600);
-    auto* button = new QPushButton(QStringLiteral("Aloita peli"), &window);
-    button->setGeometry(460, 170, 260, 36);
-    FirstPaint watch(button, [](long long at) {
-        std::printf("shown %lld\nhwm %ld\n", at, PeakKb());
-        std::fflush(stdout);
-        QApplication::quit();
-    });
-    window.show();
-    return app.exec();
-}
 
 // The game as its main() wires it, with the game folder beside this program;
 // `upFront` builds every screen before the first showing, for comparison.
@@ -143,6 +129,8 @@ int GameChild(int argc, char* argv[], bool upFront) {
 
 // One child run: its figures by name, the time it was started at under "start".
 std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
+    const std::string bare =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window").string();
     int out[2];
     if (pipe(out) != 0) return {};
     const long long started = NowNs();
@@ -151,7 +139,11 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl("/proc/self/exe", "start_timing", "--child", mode, static_cast<char*>(nullptr));
+        if (std::strcmp(mode, "bare") == 0) {
+            execl(bare.c_str(), "bare_window", static_cast<char*>(nullptr));
+        } else {
+            execl("/proc/self/exe", "start_timing", "--child", mode, static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(out[1]);
@@ -189,7 +181,6 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-        if (std::strcmp(argv[2], "bare") == 0) return BareChild(argc, argv);
         return GameChild(argc, argv, std::strcmp(argv[2], "upfront") == 0);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
