@@ -21,8 +21,11 @@ void SetUpApplication(QApplication& app, const QString& programFolder) {
         programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     // The fixed layouts are measured for Arial; Liberation has the same metrics.
     const QDir fonts(base + QStringLiteral("/fonts"));
-    for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(f));
+    // Read only when the system lacks them: each file costs time at start.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) ||
+        !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(fonts.filePath(f));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     app.setFont(font);
