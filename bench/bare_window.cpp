@@ -1,6 +1,7 @@
 // The yardstick of the start timing: a bare Qt window of the game's size
 // with one button, linked to Qt Widgets alone. It prints when the button is
-// first painted and its peak memory then, and ends.
+// first painted and its peak memory then, and ends (with --stay it stays up,
+// for a reader on the accessibility bus).
 #include <time.h>
 
 #include <QApplication>
@@ -28,7 +29,8 @@ long PeakKb() {
 
 class Button : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    Button(const QString& text, QWidget* parent, bool stay)
+        : QPushButton(text, parent), stay_(stay) {}
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -36,15 +38,16 @@ protected:
         if (seen_) return;
         seen_ = true;
         const long long at = NowNs();
-        QTimer::singleShot(0, this, [at] {
+        QTimer::singleShot(0, this, [this, at] {
             std::printf("shown %lld\nhwm %ld\n", at, PeakKb());
             std::fflush(stdout);
-            QApplication::quit();
+            if (!stay_) QApplication::quit();
         });
     }
 
 private:
     bool seen_ = false;
+    bool stay_;
 };
 
 }  // namespace
@@ -54,7 +57,8 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vorsti"));
     window.setFixedSize(800, 600);
-    auto* button = new Button(QStringLiteral("Aloita peli"), &window);
+    const bool stay = argc > 1 && QByteArray(argv[1]) == "--stay";
+    auto* button = new Button(QStringLiteral("Aloita peli"), &window, stay);
     button->setGeometry(460, 170, 260, 36);
     window.show();
     return app.exec();

@@ -6,6 +6,9 @@ and a session bus, for example:
 
     dbus-run-session -- xvfb-run -a /usr/bin/python3 scripts/a11y_check.py [build/game/vorsti]
 
+It first times, a few times in turn, how long the game and the bare window of
+build/bench/bare_window take until their "Aloita peli" button is on the bus.
+
 (Debian packages at-spi2-core and python3-pyatspi, for the system Python.)
 """
 import os
@@ -17,6 +20,8 @@ import pyatspi
 
 GAME = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "build", "game", "vorsti")
+BARE = os.path.join(os.path.dirname(os.path.abspath(GAME)), "..", "bench", "bare_window")
+ROUNDS = 5
 
 
 def walk(node, depth=0):
@@ -70,9 +75,41 @@ def answer_dialogs(app):
                     break
 
 
+def until_on_bus(command, env):
+    """Milliseconds from starting `command` to its button being on the bus."""
+    started = time.monotonic()
+    program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL)
+    try:
+        app = find_app(os.path.basename(command[0]), 20)
+        button = app and wait_for(app, lambda n: n.getRoleName() == "push button"
+                                  and n.name == "Aloita peli" and showing(n), 20)
+        return (time.monotonic() - started) * 1000 if button else None
+    finally:
+        program.kill()
+        program.wait()
+
+
+def compare_with_bare(env):
+    if not os.path.exists(BARE):
+        print("no", BARE, "to compare with")
+        return
+    times = {"bare": [], "game": []}
+    for i in range(ROUNDS):
+        for kind in (("bare", "game") if i % 2 == 0 else ("game", "bare")):
+            command = [BARE, "--stay"] if kind == "bare" else [GAME]
+            ms = until_on_bus(command, env)
+            if ms is not None:
+                times[kind].append(ms)
+    bare = sorted(times["bare"])[len(times["bare"]) // 2]
+    game = sorted(times["game"])[len(times["game"]) // 2]
+    print('"Aloita peli" on the bus, median of %d: game %.0f ms, bare window %.0f ms (%.2f x)'
+          % (ROUNDS, game, bare, game / bare))
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.setdefault("ALSOFT_DRIVERS", "null")
+    compare_with_bare(env)
     started = time.monotonic()
     game = subprocess.Popen([GAME], env=env)
     try:
