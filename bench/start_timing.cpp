@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
+#include "recording_host.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -74,18 +76,23 @@ private:
     bool seen_ = false;
 };
 
-// The game as its main() wires it, with the game folder beside this program;
-// `upFront` builds every screen before the first showing, for comparison.
-int GameChild(int argc, char* argv[], bool upFront) {
+// The game as its main() wires it, with the game folder beside this program.
+// For comparison, "upfront" builds every screen before the first showing and
+// "silent" never opens the sound device (its host only records the calls).
+int GameChild(int argc, char* argv[], const std::string& variant) {
+    const bool upFront = variant == "upfront", silent = variant == "silent";
     QApplication app(argc, argv);
     const auto game = vorsti::ProgramFolder() / ".." / "game";
     vorsti::SetUpApplication(app, QString::fromStdString(game.string()));
     const vorsti::Folder folder(game);
     vorsti::ClockRandom random;
-    vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    vorsti::test::RecordingHost recorder;
+    std::unique_ptr<vorsti::QtHost> qtHost;
+    if (!silent) qtHost = std::make_unique<vorsti::QtHost>(folder, vorsti::MakeAudioControl());
+    vorsti::Host& host = qtHost ? static_cast<vorsti::Host&>(*qtHost) : recorder;
     vorsti::Session session(folder, host, random);
     vorsti::Stage stage;
-    host.setStage(&stage);
+    if (qtHost) qtHost->setStage(&stage);
     if (upFront)
         vorsti::BuildScreens(session, &stage);
     else
@@ -111,7 +118,8 @@ int GameChild(int argc, char* argv[], bool upFront) {
         if (!session.g().Vorsti.visible) return;
         hub.stop();
         stage.repaint();
-        std::printf("hubhwm %ld\nmessages %d\n", PeakKb(), messages);
+        std::printf("hubhwm %ld\nmessages %d\n", PeakKb(),
+                    messages + int(recorder.messages.size()));
         std::fflush(stdout);
         QApplication::quit();
     });
@@ -181,7 +189,7 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-        return GameChild(argc, argv, std::strcmp(argv[2], "upfront") == 0);
+        return GameChild(argc, argv, argv[2]);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -193,11 +201,12 @@ int main(int argc, char* argv[]) {
     };
     Kind kinds[] = {{"bare", "bare window, one button", {}, {}},
                     {"game", "game start screen", {}, {}},
-                    {"upfront", "same, every screen built first", {}, {}}};
+                    {"upfront", "same, every screen built first", {}, {}},
+                    {"silent", "game, sound device never opened", {}, {}}};
     for (int i = 0; i < runs; ++i) {
         // Take turns, in a different order each round.
-        for (int k = 0; k < 3; ++k) {
-            Kind& kind = kinds[(i + k) % 3];
+        for (int k = 0; k < 4; ++k) {
+            Kind& kind = kinds[(i + k) % 4];
             auto f = RunChild(kind.mode, 20000);
             if (!f.count("shown")) {
                 std::fprintf(stderr, "the %s window never showed its button\n", kind.mode);
