@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     vorsti::test::RecordingHost host;
     vorsti::Session session(folder, host, random);
     vorsti::Stage stage;
-    vorsti::BuildScreens(session, &stage);
+    vorsti::OfferScreens(session, &stage);
     stage.show();
     vorsti::StartGame(session);
     app.processEvents();
@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     QElapsedTimer loading;
     loading.start();
     session.act(vorsti::NewGame);
-    while (!session.g().Vorsti.visible && loading.elapsed() < 5000) app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (!session.g().Vorsti.visible && loading.elapsed() < 5000)
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double loadingMs = loading.nsecsElapsed() / 1e6;
     app.processEvents();
 

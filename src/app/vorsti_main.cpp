@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     };
     vorsti::Stage stage;
     host.setStage(&stage);
-    vorsti::BuildScreens(session, &stage);
+    vorsti::OfferScreens(session, &stage);
     stage.onCloseRequested = [&session] { session.act(vorsti::CloseRequested); };
     stage.show();
     vorsti::StartGame(session);

@@ -16,12 +16,16 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(std::u8string(dir.begin(), dir.end()));
 }
 
-void SetUpApplication(QApplication& app) {
-    const QString base = QCoreApplication::applicationDirPath();
+void SetUpApplication(QApplication& app, const QString& programFolder) {
+    const QString base =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     // The fixed layouts are measured for Arial; Liberation has the same metrics.
     const QDir fonts(base + QStringLiteral("/fonts"));
-    for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(f));
+    // Read only when the system lacks them: each file costs time at start.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) ||
+        !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(fonts.filePath(f));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     app.setFont(font);

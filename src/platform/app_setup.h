@@ -10,7 +10,9 @@ namespace vorsti {
 class AudioControl;
 
 std::filesystem::path ProgramFolder();
-void SetUpApplication(QApplication& app);
+// The fonts and translations are read from `programFolder`, the program's
+// own folder when empty.
+void SetUpApplication(QApplication& app, const QString& programFolder = QString());
 std::unique_ptr<AudioControl> MakeAudioControl();
 
 }  // namespace vorsti

@@ -9,12 +9,27 @@
 
 namespace vorsti {
 
-void BuildScreens(Session& session, QWidget* stage) {
+void OfferScreens(Session& session, QWidget* stage) {
     new Alku(session, stage);
-    new Vorsti(session, stage);
-    new Taulukko(session, stage);
-    new Kauppa(session, stage);
-    new tie(session, stage);
+    // Each comes up when its form is first shown, or when a timer of its own
+    // is started; the hub's status timer runs from the hub's first showing.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Vorsti.visible; },
+                              [&session, stage] { new Vorsti(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Taulukko.visible; },
+                              [&session, stage] { new Taulukko(session, stage); });
+    session.addScreenOnDemand(
+        [](const GameRecord& g) { return g.Kauppa.visible || g.Kauppa.Timer1 > 0; },
+        [&session, stage] { new Kauppa(session, stage); });
+    session.addScreenOnDemand(
+        [](const GameRecord& g) {
+            return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();
+        },
+        [&session, stage] { new tie(session, stage); });
+}
+
+void BuildScreens(Session& session, QWidget* stage) {
+    OfferScreens(session, stage);
+    session.buildAllScreens();
 }
 
 }  // namespace vorsti

@@ -1,6 +1,6 @@
 // Builds every screen of the game, as the program does, and checks that each
 // one stands up with its named controls, each of them readable by a screen
-// reader.
+// reader: a label is heard as the text it shows, its tip as its description.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,9 +12,15 @@
 #include <QListWidget>
 #include <map>
 
+#include "game/cars/kauppa.h"
+#include "game/cars/vehicle_catalogue.h"
+#include "game/racing/season.h"
+#include "game/shell/alku.h"
+#include "game/shell/vorsti.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
+#include "ui/common/accessible.h"
 #include "ui/common/screen.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -25,10 +31,10 @@ namespace {
 // The controls each screen must have, by name.
 const std::map<QString, QStringList>& ExpectedControls() {
     static const std::map<QString, QStringList> table = {
-        {"Alku",
-         {"Nimi", "Label2", "Label1", "Taso", "Vaikeus", "Label3", "Vuosilista", "Label4",
-          "Vuosiluku", "Label5", "Musiikit", "Tehosteet", "Reso", "Command1", "Command2",
-          "Command3", "Command4", "Lataa", "Palkki", "text", "text1", "Label6"}},
+        {"Alku", {"Nimi",       "Label2",   "Label1",    "Taso",     "Vaikeus",  "Label3",
+                  "Vuosilista", "Label4",   "Vuosiluku", "Label5",   "Musiikit", "Tehosteet",
+                  "Reso",       "Command1", "Command2",  "Command3", "Command4", "Lataa",
+                  "Palkki",     "text",     "text1",     "Label6"}},
         {"Kauppa",
          {"Picture1", "Picture42", "Picture102", "Mopo", "Mopoauto", "Murre", "Traktori", "Oma",
           "Auto", "Label1", "text1", "maksaa", "Label2", "txt_raha", "Command19", "Command36",
@@ -41,13 +47,16 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
           "Command13"}},
         {"Vorsti",
-         {"Command22", "Command1", "Command2", "Command3", "Command26", "Command4", "Command7",
-          "Command12", "Command29", "Command19", "command", "Command23", "Command5", "Cuppi",
-          "Lopeta", "Picture1", "Päivämäärä", "Visa", "Picture2", "Rahatilanne", "Ohjeet",
-          "talli2", "työstö", "Kiskuri", "Kuski", "Auto", "HPp", "Väli", "Paino", "Pito",
-          "Kulutus", "tarra", "Sponsori", "voitto", "tappio", "Taso", "Huijari", "kirja",
-          "smpokaali", "tpokaali", "topfuelpokaali", "cuppokaali", "MMPokaali", "Pikkupokaali",
-          "Historicpokaali", "Takapokaali", "Etupokaali", "Tunepokaali", "Label8", "Command8"}},
+         {"Command22",      "Command1",   "Command2",    "Command3",     "Command26",
+          "Command4",       "Command7",   "Command12",   "Command29",    "Command19",
+          "command",        "Command23",  "Command5",    "Cuppi",        "Lopeta",
+          "Picture1",       "Päivämäärä", "Visa",        "Picture2",     "Rahatilanne",
+          "Ohjeet",         "talli2",     "työstö",      "Kiskuri",      "Kuski",
+          "Auto",           "HPp",        "Väli",        "Paino",        "Pito",
+          "Kulutus",        "tarra",      "Sponsori",    "voitto",       "tappio",
+          "Taso",           "Huijari",    "kirja",       "smpokaali",    "tpokaali",
+          "topfuelpokaali", "cuppokaali", "MMPokaali",   "Pikkupokaali", "Historicpokaali",
+          "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8"}},
     };
     return table;
 }
@@ -87,11 +96,142 @@ TEST(AllScreens, EveryScreenBuildsWithItsNamedControls) {
         for (QWidget* w : s->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || !PlayerFacing(w))
                 continue;
-            EXPECT_FALSE(w->accessibleName().isEmpty())
+            EXPECT_FALSE(SpokenName(w).isEmpty())
                 << s->objectName().toStdString() << "." << w->objectName().toStdString()
                 << " has no accessible name";
         }
     }
+}
+
+// What a screen reader hears on every screen, in the state the game is in:
+// each label with text is named by that text and described by its tip, each
+// text box hands over its text, and everything that takes a click is named.
+void ExpectReadable(const Session& session, const char* state) {
+    for (Screen* s : session.screens()) {
+        const std::string where = std::string(state) + ": " + s->objectName().toStdString() + ".";
+        for (QLabel* l : s->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            EXPECT_EQ(SpokenName(l), l->text()) << where << l->objectName().toStdString();
+            EXPECT_EQ(SpokenDescription(l), l->toolTip()) << where << l->objectName().toStdString();
+        }
+        for (QLineEdit* e : s->findChildren<QLineEdit*>()) {
+            EXPECT_EQ(SpokenText(e), e->text()) << where << e->objectName().toStdString();
+            EXPECT_FALSE(SpokenName(e).isEmpty()) << where << e->objectName().toStdString();
+        }
+        for (QWidget* w : s->findChildren<QWidget*>()) {
+            const bool clickable = qobject_cast<QAbstractButton*>(w) ||
+                                   (w->testAttribute(Qt::WA_SetCursor) &&
+                                    w->cursor().shape() == Qt::PointingHandCursor);
+            if (clickable)
+                EXPECT_FALSE(SpokenName(w).isEmpty())
+                    << where << w->objectName().toStdString() << " takes a click but has no name";
+        }
+    }
+}
+
+QWidget* Find(const Session& session, const char* screen, const char* control) {
+    for (Screen* s : session.screens())
+        if (s->objectName() == QString::fromUtf8(screen))
+            return s->findChild<QWidget*>(QString::fromUtf8(control));
+    return nullptr;
+}
+
+TEST(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
+    test::TempFolder dir;
+    const Folder folder(dir.path());
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    random.fallback = 0.5;
+    Session session(folder, host, random);
+    Stage stage;
+    BuildScreens(session, &stage);
+    StartGame(session);
+    ExpectReadable(session, "start screen");
+
+    session.act(NewGame);
+    ASSERT_TRUE(session.g().Alku.Lataa);
+    ExpectReadable(session, "loading");
+    for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
+        session.act(LoadingTick);
+    ASSERT_TRUE(session.g().Vorsti.visible);
+    session.act(StatusTick);  // as the hub's status timer does
+    ExpectReadable(session, "hub");
+    QWidget* money = Find(session, "Vorsti", "Rahatilanne");
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(SpokenName(money), QStringLiteral("4000"));
+    EXPECT_EQ(SpokenDescription(money), QStringLiteral("Rahatilanteesi"));
+    QWidget* date = Find(session, "Vorsti", "Päivämäärä");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(SpokenName(date).toStdString(), session.g().Vorsti.Päivämäärä);
+
+    session.act(OpenGaragePanel);
+    ExpectReadable(session, "garage panel");
+    EXPECT_EQ(SpokenName(Find(session, "Vorsti", "voitto")), QStringLiteral("0"));
+    session.act(CloseGaragePanel);
+
+    session.act(OpenKauppa);
+    const Vehicle& first = Vehicles().front();
+    session.act([&first](Context& cx) { PointAtVehicle(cx, first.key); });
+    ExpectReadable(session, "dealership");
+    const std::string key(first.key);
+    QWidget* car = Find(session, "Kauppa", key.c_str());
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(SpokenName(car).toStdString(), std::string(first.name));
+    QWidget* price = Find(session, "Kauppa", "maksaa");
+    ASSERT_NE(price, nullptr);
+    EXPECT_FALSE(SpokenName(price).isEmpty());
+    EXPECT_EQ(SpokenName(price).toStdString(), session.g().Kauppa.maksaa);
+    session.act(CloseKauppa);
+
+    session.act(OpenTaulukko);
+    ExpectReadable(session, "standings");
+    session.act(CloseTaulukko);
+
+    session.act([](Context& cx) {
+        cx.g.tie.visible = true;
+        cx.g.tie.Tulos = true;
+    });
+    ExpectReadable(session, "race result");
+}
+
+// The program builds the start screen at once and every other screen the
+// first time the game shows it, once for the whole run.
+TEST(AllScreens, TheProgramBuildsEachScreenOnItsFirstShowing) {
+    test::TempFolder dir;
+    const Folder folder(dir.path());
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    random.fallback = 0.5;
+    Session session(folder, host, random);
+    Stage stage;
+    OfferScreens(session, &stage);
+    StartGame(session);
+    const auto built = [&session] {
+        QStringList names;
+        for (Screen* s : session.screens()) names << s->objectName();
+        return names;
+    };
+    EXPECT_EQ(built(), QStringList{"Alku"});
+
+    session.act(NewGame);
+    for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
+        session.act(LoadingTick);
+    ASSERT_TRUE(session.g().Vorsti.visible);
+    EXPECT_EQ(built(), (QStringList{"Alku", "Vorsti"}));
+    // Built in the middle of a refresh, the hub still shows the new game.
+    auto* money = qobject_cast<QLabel*>(Find(session, "Vorsti", "Rahatilanne"));
+    ASSERT_NE(money, nullptr);
+    EXPECT_TRUE(money->isVisibleTo(&stage));
+    EXPECT_EQ(money->text(), QStringLiteral("4000"));
+    EXPECT_EQ(session.g().Vorsti.Picture2, "\\kuvat\\rahataulu.jpg");
+
+    for (int visit = 0; visit < 2; ++visit) {
+        session.act(OpenKauppa);
+        ASSERT_NE(Find(session, "Kauppa", "Command6"), nullptr);
+        EXPECT_TRUE(Find(session, "Kauppa", "Command6")->isVisibleTo(&stage));
+        session.act(CloseKauppa);
+    }
+    EXPECT_EQ(built(), (QStringList{"Alku", "Vorsti", "Kauppa"}));
 }
 
 }  // namespace

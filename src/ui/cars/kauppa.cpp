@@ -105,7 +105,6 @@ QLabel* Kauppa::label(const char* name, const QString& text, int x, int y, int w
     auto* l = new QLabel(text, this);
     l->setObjectName(QString::fromUtf8(name));
     l->setGeometry(x, y, w, h);
-    l->setAccessibleName(text.isEmpty() ? l->objectName() : text);
     return l;
 }
 
@@ -173,7 +172,6 @@ void Kauppa::refresh() {
     showPicture(Auto_, k.Auto);
     showPicture(Oma_, k.Oma);
     text1_->setText(Q(k.text1));
-    text1_->setAccessibleName(text1_->text().isEmpty() ? QString("text1") : text1_->text());
     maksaa_->setText(Q(k.maksaa));
     txt_raha_->setText(Q(k.txt_raha));
 }

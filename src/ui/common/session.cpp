@@ -1,5 +1,7 @@
 #include "ui/common/session.h"
 
+#include <algorithm>
+
 #include "ui/common/screen.h"
 
 namespace vorsti {
@@ -18,8 +20,30 @@ bool Session::act(const std::function<void(Context&)>& op) {
 
 void Session::addScreen(Screen* s) { screens_.push_back(s); }
 
+void Session::addScreenOnDemand(std::function<bool(const GameRecord&)> needed,
+                                std::function<void()> build) {
+    onDemand_.push_back({std::move(needed), std::move(build)});
+}
+
+void Session::buildAllScreens() { buildScreens(true); }
+
+void Session::buildScreens(bool all) {
+    // One at a time and taken off the list first: a screen being built may
+    // look at the list again.
+    for (;;) {
+        const auto it = std::find_if(onDemand_.begin(), onDemand_.end(),
+                                     [&](const OnDemand& d) { return all || d.needed(record_); });
+        if (it == onDemand_.end()) return;
+        const std::function<void()> build = std::move(it->build);
+        onDemand_.erase(it);
+        build();
+    }
+}
+
 void Session::refreshAll() {
-    for (Screen* s : screens_) s->sync();
+    buildScreens(false);
+    // By index: a screen built meanwhile joins the end of the list.
+    for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
     if (onRefreshed) onRefreshed();
 }
 

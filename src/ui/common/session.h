@@ -29,6 +29,12 @@ public:
     bool busy() const { return busy_; }
 
     void addScreen(Screen* s);
+    // A screen built the first time the record needs it (to show it, or to
+    // run a timer of its own), so that the start builds only what it shows.
+    void addScreenOnDemand(std::function<bool(const GameRecord&)> needed,
+                           std::function<void()> build);
+    // Builds every screen not built yet.
+    void buildAllScreens();
     const std::vector<Screen*>& screens() const { return screens_; }
     void refreshAll();
 
@@ -39,7 +45,14 @@ private:
     const Folder& folder_;
     GameRecord record_;
     Context context_;
+    struct OnDemand {
+        std::function<bool(const GameRecord&)> needed;
+        std::function<void()> build;
+    };
+    void buildScreens(bool all);
+
     std::vector<Screen*> screens_;
+    std::vector<OnDemand> onDemand_;
     bool busy_ = false;
 };
 

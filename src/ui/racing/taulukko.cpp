@@ -36,15 +36,16 @@ Taulukko::Taulukko(Session& session, QWidget* stage)
     label("Label5", QString::fromUtf8("Divisioona                 Ajoja"), kLeftColumn, 120,
           kColumnWidth, 255)
         ->setStyleSheet(kHeadingStyle);
-    divisioona_ = textBox("divisioona", QString::fromUtf8("Mihin divisioonaan taulukko kuuluu"),
-                          kLeftColumn, 400, 1215);
-    aika_ = textBox("aika", QString::fromUtf8("Kuinka monta ajoa on vielä tällä kaudella"),
+    divisioona_ =
+        textBox("divisioona", "Divisioona", QString::fromUtf8("Mihin divisioonaan taulukko kuuluu"),
+                kLeftColumn, 400, 1215);
+    aika_ = textBox("aika", "Ajoja", QString::fromUtf8("Kuinka monta ajoa on vielä tällä kaudella"),
                     kLeftColumn + 1920, 400, 735);
     label("Label9", QString::fromUtf8("1000m sarja              ajoja"), kRightColumn, 120,
           kColumnWidth, 255)
         ->setStyleSheet(kHeadingStyle);
-    divisioonat_ = textBox("divisioonat", QString(), kRightColumn, 400, 1215);
-    aikat_ = textBox("aikat", QString(), kRightColumn + 1920, 400, 735);
+    divisioonat_ = textBox("divisioonat", "1000m sarja", QString(), kRightColumn, 400, 1215);
+    aikat_ = textBox("aikat", "1000m ajoja", QString(), kRightColumn + 1920, 400, 735);
 
     for (int i = 0; i < 10; ++i) {
         const int y = kTableTop + i * kLineHeight;
@@ -77,17 +78,18 @@ QLabel* Taulukko::label(const QString& name, const QString& text, int x, int y, 
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(Px(x), Px(y), Px(w), Px(h));
-    l->setAccessibleName(text.isEmpty() ? name : text);
     return l;
 }
 
-QLineEdit* Taulukko::textBox(const char* name, const QString& tip, int x, int y, int w) {
+QLineEdit* Taulukko::textBox(const char* name, const char* heading, const QString& tip, int x,
+                             int y, int w) {
     auto* t = new QLineEdit(this);
     t->setObjectName(QString::fromUtf8(name));
     t->setGeometry(Px(x), Px(y), Px(w), Px(315));
     t->setReadOnly(true);
     t->setToolTip(tip);
-    t->setAccessibleName(tip.isEmpty() ? t->objectName() : tip);
+    // Named by its heading; the figure itself is its text, the tip its description.
+    t->setAccessibleName(QString::fromUtf8(heading));
     return t;
 }
 
@@ -125,9 +127,7 @@ void Taulukko::refresh() {
     aikat_->setText(Q(t.aikat));
     for (std::size_t i = 0; i < Paikka_.size(); ++i) {
         Paikka_[i]->setText(Q(t.Paikka[i]));
-        Paikka_[i]->setAccessibleName(Q(t.Paikka[i]));
         Taikka_[i]->setText(Q(t.Taikka[i]));
-        Taikka_[i]->setAccessibleName(Q(t.Taikka[i]));
     }
     showPicture(vastus_, t.vastus);
     showPicture(Vastus2_, t.Vastus2);

@@ -22,7 +22,8 @@ protected:
 
 private:
     QLabel* label(const QString& name, const QString& text, int x, int y, int w, int h);
-    QLineEdit* textBox(const char* name, const QString& tip, int x, int y, int w);
+    QLineEdit* textBox(const char* name, const char* heading, const QString& tip, int x, int y,
+                       int w);
     QPushButton* button(const char* name, const QString& text, int x, int y);
     QLabel* pictureBox(const char* name, const QString& what, int x, int y);
     void showPicture(QLabel* target, const Picture& picture);

@@ -331,7 +331,6 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
 
     auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
     title->setObjectName("Label1");
-    title->setAccessibleName(title->text());
     title->setGeometry(10, 6, 325, 20);
     QFont big = title->font();
     big.setBold(true);
@@ -341,7 +340,6 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
 
     Voittaja_ = new QLabel(QStringLiteral("Kumpi voittaa kilpailun??"), Tulos_);
     Voittaja_->setObjectName("Voittaja");
-    Voittaja_->setAccessibleName(Voittaja_->text());
     Voittaja_->setGeometry(10, 30, 325, 26);
     Voittaja_->setAlignment(Qt::AlignCenter);
     Voittaja_->setAutoFillBackground(true);
@@ -356,7 +354,6 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
         QFont f = l->font();
         f.setPointSizeF(f.pointSizeF() * 1.25);
         l->setFont(f);
-        l->setAccessibleName(text.simplified());
         l->setGeometry(12, y, 230, 18);
         return l;
     };
@@ -378,7 +375,7 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     caption("Label8", QStringLiteral("Ongelmat:"), 198);
     Rikki_ = new QListWidget(Tulos_);
     Rikki_->setObjectName("Rikki");
-    Rikki_->setAccessibleName(QStringLiteral("Ongelmat:"));
+    Rikki_->setAccessibleName(QStringLiteral("Ongelmat"));
     Rikki_->setGeometry(12, 216, 200, 62);
     Rikki_->setFocusPolicy(Qt::NoFocus);
 
@@ -402,7 +399,8 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
 QLineEdit* tie::valueBox(QWidget* parent, const char* name, QLabel* caption) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setAccessibleName(caption->accessibleName());
+    // Named by its caption up to the colon; the figure itself is its text.
+    box->setAccessibleName(caption->text().section(':', 0, 0).simplified());
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFrame(false);
@@ -465,7 +463,6 @@ void tie::refresh() {
         }
         Tulos_->raise();
         Voittaja_->setText(Q(t.Voittaja));
-        Voittaja_->setAccessibleName(Voittaja_->text());
         QPalette pal = Voittaja_->palette();
         const bool undecided = t.Voittaja == "Kumpi voittaa kilpailun??";
         pal.setColor(QPalette::Window, undecided         ? QColor(255, 255, 0)

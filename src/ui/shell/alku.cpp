@@ -7,6 +7,7 @@
 
 #include "game/core/sound.h"
 #include "game/shell/alku.h"
+#include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -42,21 +43,21 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
     setPalette(pal);
 
     // The name.
-    label("Label2", QStringLiteral("Nimesi"), kLeft + 10, 48, 200, 18);
+    QLabel* label2 = label("Label2", QStringLiteral("Nimesi"), kLeft + 10, 48, 200, 18);
     Nimi_ = new QLineEdit(this);
     Nimi_->setObjectName(QStringLiteral("Nimi"));
     Nimi_->setGeometry(kLeft + 10, 68, kColumn - 20, 24);
     Nimi_->setAlignment(Qt::AlignCenter);
     Nimi_->setMaxLength(22);
     Nimi_->setToolTip(QStringLiteral("Oma nimesi"));
-    Nimi_->setAccessibleName(QStringLiteral("Nimesi"));
+    CaptionFor(label2, Nimi_);
     connect(Nimi_, &QLineEdit::textEdited, this, [this](const QString& t) {
         act([name = t.toStdString()](Context& cx) { SetName(cx, name); });
     });
     frame(kLeft, 40, kColumn, 62);
 
     // The difficulty.
-    label("Label1", QStringLiteral("Vaikeustaso"), kLeft + 10, 118, 200, 18);
+    QLabel* label1 = label("Label1", QStringLiteral("Vaikeustaso"), kLeft + 10, 118, 200, 18);
     Taso_ = new QScrollBar(Qt::Horizontal, this);
     Taso_->setObjectName(QStringLiteral("Taso"));
     Taso_->setGeometry(kLeft + 10, 138, kColumn - 20, 18);
@@ -64,7 +65,11 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
     Taso_->setSingleStep(1);
     Taso_->setPageStep(1);
     Taso_->setValue(1);
-    Taso_->setAccessibleName(QStringLiteral("Vaikeustaso"));
+    CaptionFor(label1, Taso_);
+    // Arrow and page keys move it like the mouse does: right and page down
+    // towards the harder end (a scroll bar turns its keys round otherwise).
+    Taso_->setFocusPolicy(Qt::StrongFocus);
+    Taso_->setInvertedControls(false);
     connect(Taso_, &QScrollBar::valueChanged, this,
             [this](int v) { act([v](Context& cx) { SetDifficulty(cx, v); }); });
     Vaikeus_ = label("Vaikeus", QStringLiteral("Normaali"), kLeft + 10, 160, kColumn - 20, 22);
@@ -73,12 +78,12 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
     frame(kLeft, 110, kColumn, 80);
 
     // The starting decade.
-    label("Label3", QStringLiteral("Valitse vuosi"), kLeft + 10, 206, 200, 18);
+    QLabel* label3 = label("Label3", QStringLiteral("Valitse vuosi"), kLeft + 10, 206, 200, 18);
     Vuosilista_ = new QListWidget(this);
     Vuosilista_->setObjectName(QStringLiteral("Vuosilista"));
     Vuosilista_->setGeometry(kLeft + 10, 226, 140, 110);
     Vuosilista_->setToolTip(QStringLiteral("Voit valita alotusvuoden peliin."));
-    Vuosilista_->setAccessibleName(QStringLiteral("Valitse vuosi"));
+    CaptionFor(label3, Vuosilista_);
     connect(Vuosilista_, &QListWidget::currentRowChanged, this,
             [this](int row) { act([row](Context& cx) { ChooseDecade(cx, row); }); });
     const QString year = QStringLiteral("Aloitusvuosi :         - luku");
@@ -176,7 +181,6 @@ QLabel* Alku::label(const char* name, const QString& text, int x, int y, int w, 
     auto* l = new QLabel(text, this);
     l->setObjectName(QString::fromUtf8(name));
     l->setGeometry(x, y, w, h);
-    l->setAccessibleName(text);
     return l;
 }
 
@@ -246,7 +250,6 @@ void Alku::refresh() {
     }
     const DifficultyLook look = DifficultyDisplay(a.Taso);
     Vaikeus_->setText(Q(a.Vaikeus));
-    Vaikeus_->setAccessibleName(Q(a.Vaikeus));
     QPalette vp = Vaikeus_->palette();
     vp.setColor(QPalette::Window, QColor(look.red, look.green, look.blue));
     vp.setColor(QPalette::WindowText, Qt::black);
@@ -265,7 +268,6 @@ void Alku::refresh() {
         Vuosilista_->setCurrentRow(a.VuosilistaIndex);
     }
     Vuosiluku_->setText(Q(a.Vuosiluku));
-    Vuosiluku_->setAccessibleName(Q(a.Vuosiluku));
 
     for (auto [box, value] : {std::pair{Musiikit_, a.Musiikit}, std::pair{Tehosteet_, a.Tehosteet},
                               std::pair{Reso_, a.Reso}}) {
@@ -283,7 +285,6 @@ void Alku::refresh() {
         const int inner = Picture1_->width() - 8;
         Palkki_->resize(std::clamp(Px(a.PalkkiWidth), 0, inner), Palkki_->height());
         text_->setText(Q(a.text));
-        text_->setAccessibleName(Q(a.text));
     }
 }
 

@@ -174,7 +174,6 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Päivämäärä_ = label(Picture1_, "Päivämäärä", QString(), 0, 0, 1500, 525);
     Päivämäärä_->setAlignment(Qt::AlignCenter);
     Päivämäärä_->setToolTip("Päivämäärä");
-    Päivämäärä_->setAccessibleName("Päivämäärä");
     Päivämäärä_->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
     Picture1_->setAutoFillBackground(true);
     QPalette calendar = Picture1_->palette();
@@ -190,7 +189,6 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Rahatilanne_ = label(Picture2_, "Rahatilanne", QString(), 0, 0, 1635, 450);
     Rahatilanne_->setAlignment(Qt::AlignCenter);
     Rahatilanne_->setToolTip("Rahatilanteesi");
-    Rahatilanne_->setAccessibleName("Rahatilanteesi");
     QFont money = Rahatilanne_->font();
     money.setPointSize(18);
     money.setBold(true);
@@ -233,7 +231,11 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Kiskuri_->hide();
 
     follow();
-    act(VorstiLoad);
+    // The hub's own loading: it fills in the record before the first refresh
+    // shows it, and starts no operation of its own while a refresh runs. The
+    // figures the status timer keeps are right from the first showing.
+    VorstiLoad(session.cx());
+    StatusTick(session.cx());
 }
 
 void Vorsti::buildTalli2() {
@@ -284,11 +286,11 @@ void Vorsti::buildTalli2() {
     tappio_->move(lostX, tappio_->y());
 
     label(talli2_, "Label2", "HP Välitys Paino Pito Kulutus", 120, 1500, 3255, 255);
-    HPp_ = figure("HPp", 120, 1755, 615);
-    Väli_ = figure("Väli", 780, 1755, 615);
-    Paino_ = figure("Paino", 1440, 1755, 615);
-    Pito_ = figure("Pito", 2100, 1755, 615);
-    Kulutus_ = figure("Kulutus", 2760, 1755, 615);
+    HPp_ = figure("HPp", "HP", 120, 1755, 615);
+    Väli_ = figure("Väli", "Välitys", 780, 1755, 615);
+    Paino_ = figure("Paino", "Paino", 1440, 1755, 615);
+    Pito_ = figure("Pito", "Pito", 2100, 1755, 615);
+    Kulutus_ = figure("Kulutus", "Kulutus", 2760, 1755, 615);
 
     Auto_ = picture(talli2_, "Auto", "Omistamasi Auto", 3480, 120, 3135, 1455);
     // The car is shown as drawn, centred; only a picture too big for the box
@@ -297,7 +299,7 @@ void Vorsti::buildTalli2() {
     tarra_ = picture(talli2_, "tarra", QString(), 5160, 1080, 1335, 375);
     tarra_->setScaledContents(true);
     tarra_->setAccessibleName(QStringLiteral("tarra"));
-    Sponsori_ = figure("Sponsori", 3480, 1620, 1215);
+    Sponsori_ = figure("Sponsori", "Sponsori", 3480, 1620, 1215);
 
     Label8_ = label(talli2_, "Label8", "Voittopokaalit Hyllyssä", 120, 2160, 3255, 255);
     Label8_->setCursor(Qt::PointingHandCursor);
@@ -335,17 +337,17 @@ QLabel* Vorsti::label(QWidget* parent, const char* name, const QString& text, in
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromUtf8(name));
     l->setGeometry(Px(x), Px(y), Px(w), Px(h));
-    l->setAccessibleName(text.isEmpty() ? l->objectName() : text);
     return l;
 }
 
-QLineEdit* Vorsti::figure(const char* name, int x, int y, int w) {
+QLineEdit* Vorsti::figure(const char* name, const QString& heading, int x, int y, int w) {
     auto* e = new QLineEdit(talli2_);
     e->setObjectName(QString::fromUtf8(name));
     e->setGeometry(Px(x), Px(y), Px(w), Px(285));
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setAccessibleName(e->objectName());
+    // Named by its column heading; the figure itself is its text.
+    e->setAccessibleName(heading);
     return e;
 }
 
@@ -413,7 +415,8 @@ void Vorsti::refresh() {
     }
 
     talli2_->setVisible(v.talli2);
-    showPicture(talli2_, v.talli2Background);
+    // A panel's picture is read when the panel is first shown.
+    if (v.talli2) showPicture(talli2_, v.talli2Background);
     if (Kuski_->text() != Q(v.Kuski)) {
         const QSignalBlocker block(Kuski_);
         Kuski_->setText(Q(v.Kuski));
@@ -429,8 +432,10 @@ void Vorsti::refresh() {
     Kulutus_->setText(Q(v.Kulutus));
     Sponsori_->setText(Q(v.Sponsori));
     Auto_->setVisible(HasCar(g()));
-    showPicture(Auto_, v.Auto);
-    showPicture(tarra_, v.tarra);
+    if (v.talli2) {
+        showPicture(Auto_, v.Auto);
+        showPicture(tarra_, v.tarra);
+    }
     tarra_->setVisible(!v.tarra.empty());
 
     const auto shelf = const_cast<VorstiState&>(v).trophies();
@@ -446,9 +451,9 @@ void Vorsti::refresh() {
     }
 
     työstö_->setVisible(v.työstö);
-    showPicture(työstö_, v.työstöBackground);
+    if (v.työstö) showPicture(työstö_, v.työstöBackground);
     Kiskuri_->setVisible(v.Kiskuri);
-    showPicture(Kiskuri_, v.KiskuriBackground);
+    if (v.Kiskuri) showPicture(Kiskuri_, v.KiskuriBackground);
 }
 
 void Vorsti::paintEvent(QPaintEvent* e) {

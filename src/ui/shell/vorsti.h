@@ -38,7 +38,7 @@ private:
 
     QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
                   int h);
-    QLineEdit* figure(const char* name, int x, int y, int w);
+    QLineEdit* figure(const char* name, const QString& heading, int x, int y, int w);
     QLabel* picture(QWidget* parent, const char* name, const QString& tip, int x, int y, int w,
                     int h);
     void buildTalli2();

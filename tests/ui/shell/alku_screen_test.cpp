@@ -98,6 +98,29 @@ TEST_F(AlkuScreenTest, ChoicesOnTheScreenReachTheGame) {
     EXPECT_EQ(session.g().Vorsti.Kuski, "Matti Meikalainen - Ra");
 }
 
+TEST_F(AlkuScreenTest, TheDifficultyBarTakesTheKeyboard) {
+    ASSERT_NE(alku, nullptr);
+    auto* taso = control<QScrollBar>("Taso");
+    ASSERT_NE(taso, nullptr);
+    EXPECT_TRUE(taso->focusPolicy() & Qt::TabFocus);
+    taso->setFocus();
+    struct Step {
+        Qt::Key key;
+        int level;
+        const char* shown;
+    };
+    // From Normaali, as on a scroll bar laid left to right; the ends hold.
+    const Step steps[] = {{Qt::Key_Right, 2, "Ammattilainen"}, {Qt::Key_Right, 2, "Ammattilainen"},
+                          {Qt::Key_Left, 1, "Normaali"},       {Qt::Key_PageUp, 2, "Ammattilainen"},
+                          {Qt::Key_PageDown, 1, "Normaali"},   {Qt::Key_Home, 0, "Aloittelija"},
+                          {Qt::Key_Left, 0, "Aloittelija"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(taso, step.key);
+        EXPECT_EQ(session.g().Alku.Taso, step.level) << step.shown;
+        EXPECT_EQ(control<QLabel>("Vaikeus")->text(), QString::fromUtf8(step.shown));
+    }
+}
+
 TEST_F(AlkuScreenTest, TickingACheckBoxWritesTheSettingsFile) {
     ASSERT_NE(alku, nullptr);
     auto* effects = control<QCheckBox>("Tehosteet");

@@ -1,0 +1,237 @@
+// Times the start of the game against a bare Qt window of the same size with
+// one button (bare_window, beside this program), each in a fresh process,
+// taking turns in the same run: from
+// the moment the process is started to the first paint of the button (the
+// start screen's "Aloita peli"), and the peak memory (VmHWM) of the bare
+// window against the game at the hub after a new game. Run it from the
+// build, on the platform to measure:
+//   QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null build/bench/start_timing [runs]
+//   ALSOFT_DRIVERS=null xvfb-run -a build/bench/start_timing [runs]
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/random.h"
+#include "game/shell/alku.h"
+#include "platform/app_setup.h"
+#include "platform/audio_control.h"
+#include "platform/qt_host.h"
+#include "recording_host.h"
+#include "ui/common/session.h"
+#include "ui/common/stage.h"
+#include "ui/screens.h"
+
+namespace {
+
+long long NowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Calls `then` once, after the first paint of `w` has been done.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void(long long)> then) : then_(std::move(then)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            const long long at = NowNs();
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, at] { then_(at); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(long long)> then_;
+    bool seen_ = false;
+};
+
+// The game as its main() wires it, with the game folder beside this program.
+// For comparison, "upfront" builds every screen before the first showing and
+// "silent" never opens the sound device (its host only records the calls).
+int GameChild(int argc, char* argv[], const std::string& variant) {
+    const bool upFront = variant == "upfront", silent = variant == "silent";
+    QApplication app(argc, argv);
+    const auto game = vorsti::ProgramFolder() / ".." / "game";
+    vorsti::SetUpApplication(app, QString::fromStdString(game.string()));
+    const vorsti::Folder folder(game);
+    vorsti::ClockRandom random;
+    vorsti::test::RecordingHost recorder;
+    std::unique_ptr<vorsti::QtHost> qtHost;
+    if (!silent) qtHost = std::make_unique<vorsti::QtHost>(folder, vorsti::MakeAudioControl());
+    vorsti::Host& host = qtHost ? static_cast<vorsti::Host&>(*qtHost) : recorder;
+    vorsti::Session session(folder, host, random);
+    vorsti::Stage stage;
+    if (qtHost) qtHost->setStage(&stage);
+    if (upFront)
+        vorsti::BuildScreens(session, &stage);
+    else
+        vorsti::OfferScreens(session, &stage);
+    stage.show();
+    vorsti::StartGame(session);
+
+    // A message box (a missing file, say) is answered at once and counted.
+    int messages = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++messages;
+            box->accept();
+        }
+    });
+    answer.start();
+
+    QTimer hub;
+    hub.setInterval(5);
+    QObject::connect(&hub, &QTimer::timeout, [&] {
+        if (!session.g().Vorsti.visible) return;
+        hub.stop();
+        stage.repaint();
+        std::printf("hubhwm %ld\nmessages %d\n", PeakKb(),
+                    messages + int(recorder.messages.size()));
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    auto* alku = stage.findChild<QWidget*>(QStringLiteral("Alku"));
+    auto* start = alku ? alku->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+    if (!start) return 2;
+    FirstPaint watch(start, [&](long long at) {
+        std::printf("shown %lld\nhwm %ld\n", at, PeakKb());
+        std::fflush(stdout);
+        start->click();
+        hub.start();
+    });
+    return app.exec();
+}
+
+// One child run: its figures by name, the time it was started at under "start".
+std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
+    const std::string bare =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window").string();
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const long long started = NowNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        if (std::strcmp(mode, "bare") == 0) {
+            execl(bare.c_str(), "bare_window", static_cast<char*>(nullptr));
+        } else {
+            execl("/proc/self/exe", "start_timing", "--child", mode, static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    pollfd p{out[0], POLLIN, 0};
+    while (poll(&p, 1, timeoutMs) > 0) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, std::size_t(n));
+    }
+    close(out[0]);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::map<std::string, long long> figures{{"start", started}};
+    char name[32];
+    long long value = 0;
+    for (const char* line = text.c_str(); *line;) {
+        if (std::sscanf(line, "%31s %lld", name, &value) == 2) figures[name] = value;
+        const char* next = std::strchr(line, '\n');
+        if (!next) break;
+        line = next + 1;
+    }
+    return figures;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
+        return GameChild(argc, argv, argv[2]);
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    struct Kind {
+        const char* mode;
+        const char* title;
+        std::vector<double> ms, kb;
+        long long messages = 0;
+    };
+    Kind kinds[] = {{"bare", "bare window, one button", {}, {}},
+                    {"game", "game start screen", {}, {}},
+                    {"upfront", "same, every screen built first", {}, {}},
+                    {"silent", "game, sound device never opened", {}, {}}};
+    for (int i = 0; i < runs; ++i) {
+        // Take turns, in a different order each round.
+        for (int k = 0; k < 4; ++k) {
+            Kind& kind = kinds[(i + k) % 4];
+            auto f = RunChild(kind.mode, 20000);
+            if (!f.count("shown")) {
+                std::fprintf(stderr, "the %s window never showed its button\n", kind.mode);
+                return 1;
+            }
+            kind.ms.push_back((f["shown"] - f["start"]) / 1e6);
+            const char* peak = &kind == &kinds[0] ? "hwm" : "hubhwm";
+            if (f.count(peak)) kind.kb.push_back(double(f[peak]));
+            kind.messages += f["messages"];
+        }
+    }
+    const double bareMs = Median(kinds[0].ms), bareMb = Median(kinds[0].kb) / 1024;
+    std::printf(
+        "platform %s, %d runs of each, medians; time from process start to the first\n"
+        "paint of the button, peak memory (VmHWM) once shown (games: at the hub after a "
+        "new game)\n",
+        platform ? platform : "(default)", runs);
+    for (const Kind& kind : kinds) {
+        const double ms = Median(kind.ms), mb = Median(kind.kb) / 1024;
+        std::printf("%-32s %7.1f ms (%4.2f x)  %6.1f MB (%4.2f x)", kind.title, ms, ms / bareMs, mb,
+                    mb / bareMb);
+        if (kind.kb.size() != kind.ms.size())
+            std::printf("  hub reached %zu times", kind.kb.size());
+        if (kind.messages) std::printf("  %lld message boxes answered", kind.messages);
+        std::printf("\n");
+    }
+    return 0;
+}
