@@ -390,7 +390,7 @@ TEST_F(QuitTest, TheWindowsCloseButtonAsksWhileAGameIsOnWhateverShows) {
         host = test::RecordingHost{};
         host.answers = {Answer::No};
         CloseRequested(qx);
-        EXPECT_EQ(host.messages.size(), c.asks ? 1u : 0u);
+        ASSERT_EQ(host.messages.size(), c.asks ? 1u : 0u);
         EXPECT_EQ(host.quitCalled, !c.asks);
         if (c.asks) {
             EXPECT_EQ(host.messages[0].text, "Menetät kaiken, oletko täysin varma?");

@@ -101,12 +101,13 @@ TEST_F(SessionTest, AnEventDuringTheRefreshRunsAfterItAsItsOwnOperation) {
     std::vector<std::string> order;
     screen->duringRefresh = [&] {
         if (order.size() != 1) return;
-        order.push_back("refresh of the first");
-        const bool accepted = session.act([&](Context&) { order.push_back("second"); });
-        EXPECT_TRUE(accepted);
+        order.push_back("refresh of the first begins");
+        EXPECT_TRUE(session.act([&](Context&) { order.push_back("second"); }));
+        order.push_back("refresh of the first ends");
     };
     session.act([&](Context&) { order.push_back("first"); });
-    EXPECT_EQ(order, (std::vector<std::string>{"first", "refresh of the first", "second"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "refresh of the first begins",
+                                               "refresh of the first ends", "second"}));
     // The second operation had a refresh of its own.
     EXPECT_EQ(screen->refreshes, 2);
     EXPECT_FALSE(session.busy());
