@@ -41,7 +41,7 @@ public:
     //
     // No exception leaves act(). An operation that throws is undone: the
     // record goes back to the copy taken before it (a copy costs a few
-    // microseconds against race ticks of 10 ms and more, see
+    // microseconds against race ticks of 5 ms and more, see
     // bench/session_bench.cpp), a message says so and the game goes on.
     // What the operation already asked of the host (a sound, a message)
     // stays done.
