@@ -22,7 +22,7 @@ struct Seen {
     bool alku, hub, kauppa, taulukko, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
-    bool timer1, timer2;
+    bool timer1, timer2, result;
     bool operator==(const Seen&) const = default;
 };
 
@@ -78,7 +78,8 @@ protected:
                 g.tie.sinäBox.Top,
                 g.tie.vastusBox.Top,
                 timer1 && timer1->isActive(),
-                timer2 && timer2->isActive()};
+                timer2 && timer2->isActive(),
+                g.tie.Tulos};
     }
 };
 
@@ -116,44 +117,56 @@ TEST_P(CloseButton, AsksWhileAGameIsOnAndNoKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainScreens, CloseButton,
-    ::testing::Values(CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku",
-                                false},
-                      CloseCase{"Hub",
-                                [](Session& s, Stage&) {
-                                    s.act([](Context& cx) {
-                                        cx.g.Alku.visible = false;
-                                        cx.g.Vorsti.visible = true;
-                                    });
-                                },
-                                "Vorsti", true},
-                      CloseCase{"Dealership",
-                                [](Session& s, Stage&) {
-                                    s.act([](Context& cx) { cx.g.Alku.visible = false; });
-                                    s.act(OpenKauppa);
-                                },
-                                "Kauppa", true},
-                      CloseCase{"Standings",
-                                [](Session& s, Stage&) {
-                                    s.act([](Context& cx) {
-                                        cx.g.Alku.visible = false;
-                                        cx.g.Vorsti.visible = true;
-                                    });
-                                    s.act(OpenTaulukko);
-                                },
-                                "Taulukko", true},
-                      CloseCase{"RaceAtTheLights",
-                                [](Session& s, Stage& stage) {
-                                    s.act([](Context& cx) {
-                                        cx.g.Alku.visible = false;
-                                        cx.g.Vorsti.visible = true;
-                                    });
-                                    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
-                                    QTest::mouseClick(hub->findChild<QPushButton*>("Command5"),
-                                                      Qt::LeftButton);
-                                    ASSERT_TRUE(QTest::qWaitFor(
-                                        [&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
-                                },
-                                "tie", true}),
+    ::testing::Values(
+        CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku", false},
+        CloseCase{"Hub",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                  },
+                  "Vorsti", true},
+        CloseCase{"Dealership",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                      s.act(OpenKauppa);
+                  },
+                  "Kauppa", true},
+        CloseCase{"Standings",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      s.act(OpenTaulukko);
+                  },
+                  "Taulukko", true},
+        CloseCase{"RaceAtTheLights",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+                      ASSERT_TRUE(
+                          QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
+                  },
+                  "tie", true},
+        CloseCase{"RaceResultPanel",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+                      QWidget* road = stage.findChild<QWidget*>("katu");
+                      QTest::keyPress(road, Qt::Key_Escape);
+                      ASSERT_TRUE(s.g().tie.Tulos);
+                  },
+                  "tie", true}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {
