@@ -20,7 +20,7 @@ class Screen;
 // state before that operation.
 inline constexpr std::string_view kOperationFailed =
     "Vorstipeli kohtasi virheen eikä voinut viedä toimintoa loppuun. Toiminto peruttiin, ja peli "
-    "jatkuu siitä mihin jäit.";
+    "jatkuu siitä, mihin jäit.";
 
 class Session : public QObject {
 public:
