@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::OfferScreens(session, &stage);
-    stage.onCloseRequested = [&session] { session.act(vorsti::CloseRequested); };
+    vorsti::CloseThroughGame(stage, session);
     stage.show();
     vorsti::StartGame(session);
     return app.exec();

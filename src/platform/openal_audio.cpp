@@ -92,13 +92,13 @@ void MakeFlat(ALuint source) {
 
 OpenAlAudio::OpenAlAudio() : ownsDevice_(true) {
     timer_.setInterval(kRefillMs);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { pump(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { pumpGuarded(); });
 }
 
 OpenAlAudio::OpenAlAudio(ALCdevice* device, std::vector<ALCint> attributes)
     : device_(device), triedDefault_(true), attributes_(std::move(attributes)) {
     timer_.setInterval(kRefillMs);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { pump(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { pumpGuarded(); });
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -328,6 +328,16 @@ void OpenAlAudio::pump() {
     // Last, with the state settled: the handler may load the next track.
     for (SoundControl c : ended)
         if (onTrackEnded) onTrackEnded(c);
+}
+
+void OpenAlAudio::pumpGuarded() {
+    try {
+        pump();
+    } catch (...) {
+        for (Instance& in : instances_)
+            if (in.music.streaming) stopStream(in.music);
+        updateTimer();
+    }
 }
 
 void OpenAlAudio::updateTimer() {

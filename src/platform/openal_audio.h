@@ -56,6 +56,10 @@ public:
     static constexpr int kMusicRate = 44100;
 
 private:
+    // The timer's entry: a library error while refilling stops the music
+    // instead of reaching the event loop.
+    void pumpGuarded();
+
     struct Slot {
         ALuint source = 0;
         ALuint buffer = 0;

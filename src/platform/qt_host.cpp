@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,11 +28,28 @@ QtHost::QtHost(const Folder& folder, std::unique_ptr<AudioControl> audio)
 
 QtHost::~QtHost() = default;
 
-Answer QtHost::message(const std::string& text, const std::string& title, Buttons buttons) {
+Answer QtHost::message(const std::string& text, const std::string& title, Buttons buttons,
+                       Icon icon) {
     QMessageBox box(stage_);
     box.setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
     box.setText(ToQt(text));
-    box.setIcon(QMessageBox::NoIcon);
+    switch (icon) {
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+    }
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -83,6 +102,13 @@ void QtHost::quit() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
+DisplayMode QtHost::displayMode() {
+    const QScreen* screen = stage_ ? stage_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize size = screen->size();
+    return {size.width(), size.height()};
+}
+
 DisplaySwitch QtHost::switchDisplay() {
     if (!stage_) return DisplaySwitch::Failed;
     stage_->setMinimumSize(0, 0);
@@ -91,7 +117,9 @@ DisplaySwitch QtHost::switchDisplay() {
     return DisplaySwitch::Done;
 }
 
-void QtHost::restoreDisplay() {
+// The stage only ever filled the screen; the screen's own mode was never
+// changed, so `before` is what is on show again once the window is back.
+void QtHost::restoreDisplay(const DisplayMode& /*before*/) {
     if (!stage_) return;
     stage_->showNormal();
     stage_->setFixedSize(800, 600);

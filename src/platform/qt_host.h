@@ -22,7 +22,8 @@ public:
     void setStage(QWidget* stage) { stage_ = stage; }
     AudioControl* audio() { return audio_.get(); }
 
-    Answer message(const std::string& text, const std::string& title, Buttons buttons) override;
+    Answer message(const std::string& text, const std::string& title, Buttons buttons,
+                   Icon icon) override;
 
     bool soundInitialise(SoundControl c) override;
     bool soundSetSlot(SoundControl c, int slot) override;
@@ -41,8 +42,9 @@ public:
     bool startProgram(const std::string& path) override;
     void quit() override;
 
+    DisplayMode displayMode() override;
     DisplaySwitch switchDisplay() override;
-    void restoreDisplay() override;
+    void restoreDisplay(const DisplayMode& before) override;
 
 private:
     const Folder& folder_;

@@ -1,6 +1,7 @@
 #pragma once
 // A host that records every call and answers message boxes from a script.
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct ShownMessage {
     std::string text;
     std::string title;
     Buttons buttons;
+    Icon icon = Icon::None;
 };
 
 class RecordingHost final : public Host {
@@ -21,6 +23,9 @@ public:
     std::deque<Answer> answers;
     Answer defaultAnswer = Answer::Yes;
     std::vector<ShownMessage> messages;
+    // Runs while a box is "open", before it is answered: a screen test lets
+    // the event loop run there as a real modal box would.
+    std::function<void()> whileOpen;
     // Every call other than message, as "op(control,arg)".
     std::vector<std::string> calls;
     // Operations (by name, e.g. "soundInitialise") that fail.
@@ -33,11 +38,15 @@ public:
     bool openSucceeds = true;
     bool quitCalled = false;
     DisplaySwitch displayResult = DisplaySwitch::Done;
+    DisplayMode mode{1920, 1080};  // the desktop's mode before any switch
     int displaySwitches = 0;
     int displayRestores = 0;
+    DisplayMode restoredTo;
 
-    Answer message(const std::string& text, const std::string& title, Buttons buttons) override {
-        messages.push_back({text, title, buttons});
+    Answer message(const std::string& text, const std::string& title, Buttons buttons,
+                   Icon icon = Icon::None) override {
+        messages.push_back({text, title, buttons, icon});
+        if (whileOpen) whileOpen();
         if (buttons == Buttons::Ok) return Answer::Ok;
         if (answers.empty()) return defaultAnswer;
         const Answer a = answers.front();
@@ -77,11 +86,17 @@ public:
         return startSucceeds;
     }
     void quit() override { quitCalled = true; }
+    DisplayMode displayMode() override { return mode; }
     DisplaySwitch switchDisplay() override {
         ++displaySwitches;
+        if (displayResult == DisplaySwitch::Done) mode = {800, 600};
         return displayResult;
     }
-    void restoreDisplay() override { ++displayRestores; }
+    void restoreDisplay(const DisplayMode& before) override {
+        ++displayRestores;
+        restoredTo = before;
+        mode = before;
+    }
 
     // Calls whose text starts with `prefix`.
     std::vector<std::string> callsStarting(const std::string& prefix) const {

@@ -85,7 +85,7 @@ bool PurchaseAgreed(Context& cx) {
     return cx.host.message("Olet ostamassa autoa :" + name + "\nAuton hinta on " + Num(price) +
                                "\nSinulle jää oston jälkeen " + Num(g.Raha - price) +
                                " käyttörahaa.\nOletko ostoksesta täysin varma?",
-                           "Autokaupan varmistus", Buttons::YesNo) == Answer::Yes;
+                           "Autokaupan varmistus", Buttons::YesNo, Icon::Stop) == Answer::Yes;
 }
 
 void Pay(GameRecord& g) { g.Raha = Clamp32(std::int64_t{g.Raha} - Whole(g.Kauppa.maksaa)); }
@@ -111,6 +111,7 @@ void BuyVehicle(Context& cx, const Vehicle& v) {
     GameRecord& g = cx.g;
     KauppaState& k = g.Kauppa;
     Pay(g);
+    k.traded = true;
     k.Auto = std::string(v.key);
     k.Paino = Num(v.weight);
     g.Moottori = v.Moottori;
@@ -148,6 +149,7 @@ void OpenKauppa(Context& cx) {
     GameRecord& g = cx.g;
     PlayMenuSound(cx, kClickSound);
     g.Kauppa.visible = true;
+    g.Kauppa.traded = false;
     HideScreens(g, Cover::talli2, Cover::Tekniikka, Cover::työstö, Cover::Säädöt, Cover::spon,
                 Cover::Taulukko, Cover::veikkaus, Cover::Asetukset, Cover::Osa, Cover::Lehti);
     g.Vorsti.visible = false;
@@ -208,6 +210,7 @@ void OmaClicked(Context& cx) {
     PointAtOma(cx);
     if (!PurchaseAgreed(cx)) return;
     Pay(g);
+    k.traded = true;
     k.Auto = k.Oma;
     k.Paino = g.Edit.Paino;
     g.Moottori = "1.2s-4";
@@ -281,6 +284,7 @@ void SellCar(Context& cx) {
     }
     g.Raha = Clamp32(std::int64_t{g.Raha} + Whole(k.maksaa));
 
+    k.traded = true;
     k.Auto.clear();
     g.Vorsti.tarra.clear();
     g.Vorsti.Sponsori = "0";
@@ -344,7 +348,9 @@ void CloseKauppa(Context& cx) {
     GameRecord& g = cx.g;
     KauppaState& k = g.Kauppa;
     PlayMenuSound(cx, kClickSound);
-    if (k.Auto != g.Vorsti.Auto) {
+    // Comparing the pictures alone would miss a car sold and the same model
+    // bought again: the hub would keep the old car's weight and machining.
+    if (k.traded || k.Auto != g.Vorsti.Auto) {
         VorstiState& hub = g.Vorsti;
         hub.Auto = k.Auto;
         hub.Paino = k.Paino;
@@ -369,6 +375,7 @@ void CloseKauppa(Context& cx) {
         g.Tekniikka.Combo6Enabled = k.Combo6Enabled;
         for (int n : kOfferCombos) g.Tekniikka.Combo[n].items = k.Combo[n];
     }
+    k.traded = false;
     k.Timer1 = 0;
     g.Vorsti.visible = true;
     k.visible = false;

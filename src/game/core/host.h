@@ -4,10 +4,14 @@
 // The game gives the Qt implementation; tests give a recording one.
 #include <string>
 
+#include "game/record/game_record.h"
+
 namespace vorsti {
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
+// The picture beside a message box's text; most boxes have none.
+enum class Icon { None, Stop, Question, Warning, Information };
 
 // The screens that hold a music-player control, each with its own slots.
 enum class SoundControl { Alku, tie, Anim };
@@ -21,7 +25,7 @@ public:
 
     // A modal message box; an empty title gives an empty caption.
     virtual Answer message(const std::string& text, const std::string& title = {},
-                           Buttons buttons = Buttons::Ok) = 0;
+                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
 
     // The music-player control. Paths are relative to the program folder.
     // Each returns false when the control failed.
@@ -45,9 +49,11 @@ public:
     // Ends the program once the current handler returns.
     virtual void quit() = 0;
 
-    // Puts the stage into the 800 x 600 mode and back.
+    // The display mode in force now, taken before switching.
+    virtual DisplayMode displayMode() = 0;
+    // Puts the stage into the 800 x 600 mode, and back into `before`.
     virtual DisplaySwitch switchDisplay() = 0;
-    virtual void restoreDisplay() = 0;
+    virtual void restoreDisplay(const DisplayMode& before) = 0;
 };
 
 }  // namespace vorsti

@@ -7,7 +7,8 @@
 namespace vorsti {
 
 bool MusicOn(const GameRecord& g) { return g.Alku.Musiikit == 1 && !g.Alku.soundFailed; }
-bool EffectsOn(const GameRecord& g) { return g.Alku.Tehosteet == 1 && !g.Alku.soundFailed; }
+bool EffectsOn(const GameRecord& g) { return EffectsTicked(g) && !g.Alku.soundFailed; }
+bool EffectsTicked(const GameRecord& g) { return g.Alku.Tehosteet == 1; }
 
 void PlayMenuSound(Context& cx, int n) {
     if (!EffectsOn(cx.g)) return;

@@ -46,6 +46,9 @@ inline constexpr std::string_view kTrackStartFailed =
 // control was initialised for this game.
 bool MusicOn(const GameRecord& g);
 bool EffectsOn(const GameRecord& g);
+// Whether the "Tehosteet" box is ticked, whether or not the control opened:
+// the race's gear model follows the box, never the sound hardware.
+bool EffectsTicked(const GameRecord& g);
 
 // Plays menu sound n (1 to 5) once, when sound effects are on.
 void PlayMenuSound(Context& cx, int n);

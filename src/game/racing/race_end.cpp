@@ -15,9 +15,12 @@ namespace {
 
 void AddTo(std::string& counter, int n) { counter = FormatNumber(Int(Num(counter)) + n); }
 
-void ShowResult(TieState& t) {
-    t.Tulos = true;
-    t.focus = TieState::Focus::Command1;
+// Every end of a race comes here: a sabotage order is used up by the race it
+// was ordered for, however that race ends, and never reaches a later one.
+void ShowResult(GameRecord& g) {
+    g.Taulukko.SaboTag = "0";
+    g.tie.Tulos = true;
+    g.tie.focus = TieState::Focus::Command1;
 }
 
 void Verdict(TieState& t, const std::string& text, bool green) {
@@ -125,7 +128,7 @@ void Finish(Context& cx) {
         Verdict(t, won ? "Pääsit jatkoon" : "Tipahdit cupista", won);
         t.Timer1.stop();
         t.Timer2.stop();
-        ShowResult(t);
+        ShowResult(g);
         return;
     }
 
@@ -137,7 +140,7 @@ void Finish(Context& cx) {
     }
     g.Ajoja = static_cast<std::int16_t>(g.Ajoja - 1);
     t.Timer2.stop();
-    ShowResult(t);
+    ShowResult(g);
 
     if (t.läikkä.visible) BreakdownNews(cx, won);
 }
@@ -186,13 +189,13 @@ void EarlyEnd(Context& cx, bool opponentFalseStart) {
         Verdict(t, "Vastustaja otti varaslähdön", true);
     } else if (CupRace(g)) {
         Verdict(t, "Tipahdit cupista", false);
-        ShowResult(t);
+        ShowResult(g);
         return;
     }
     g.Ajoja = static_cast<std::int16_t>(g.Ajoja - 1);
     t.taulu = false;
     t.Timer2.stop();
-    ShowResult(t);
+    ShowResult(g);
 }
 
 void GiveUp(Context& cx) {
@@ -201,10 +204,10 @@ void GiveUp(Context& cx) {
     if (CupRace(g) && t.vastusBox.Top > t.sinäBox.Top) {
         Verdict(t, "Tipahdit cupista", false);
         t.Timer2.stop();
-        ShowResult(t);
+        ShowResult(g);
         return;
     }
-    ShowResult(t);
+    ShowResult(g);
     t.taulu = false;
     t.Timer2.stop();
     g.Ajoja = static_cast<std::int16_t>(g.Ajoja - 1);
@@ -224,7 +227,7 @@ void AbortRace(Context& cx) {
     t.Keskeytä = false;
     t.Voittaja = "Keskeytit kilpailun";
     t.VoittajaGreen = false;
-    ShowResult(t);
+    ShowResult(cx.g);
 }
 
 void NopatClicked(Context& cx) {

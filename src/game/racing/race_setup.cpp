@@ -230,10 +230,11 @@ void SetUpQuarterMile(Context& cx) {
         t.Hp2 = FormatNumber(Int(0.3 * Num(t.Hp2)));
         t.väli = Boxed(t.väli - 0.2);
         t.Sabo = 50;
-        table.SaboEnabled = true;
     } else {
         t.Sabo = 0;
     }
+    // An order used up by a cup race kept the button disabled until now.
+    table.SaboEnabled = true;
 }
 
 }  // namespace vorsti

@@ -171,7 +171,9 @@ void PreStartTick(Context& cx) {
     RaceWorking& r = g.race;
     if (!t.Timer2.running()) return;
 
-    if (EffectsOn(g)) {
+    // The sound calls below stay silent without a device; the revs, the
+    // gears and the backfire count go on all the same.
+    if (EffectsTicked(g)) {
         const int rate = 1000 * t.Kierrokset + 9000;
         SlotRate(cx, 10, rate);
         SlotRate(cx, 9, rate);
@@ -243,7 +245,9 @@ void RaceTick(Context& cx) {
     if (a < 1) PlayerBreakdown(cx);
 
     bool gripLost = false;
-    if (EffectsOn(g)) {
+    // The sound calls below stay silent without a device; the revs, the
+    // gears and the backfire count go on all the same.
+    if (EffectsTicked(g)) {
         const int rate = 1000 * t.Kierrokset + 9000;
         SlotRate(cx, 10, rate);
         SlotRate(cx, 5, rate);

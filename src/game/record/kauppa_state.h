@@ -22,6 +22,9 @@ struct KauppaState : ScreenState {
     std::string maksaa = "0";        // its price
     std::string txt_raha;            // the player's money
     int Timer1 = 0;                  // money display interval; 0 = stopped
+    // A car was bought or sold during this visit: closing hands the staged
+    // car over even when it is the same model the hub already shows.
+    bool traded = false;
 
     // The edited car: its picture (empty until the editor gives one) and
     // its base value in the Tag.

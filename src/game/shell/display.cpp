@@ -6,7 +6,8 @@ namespace vorsti {
 
 void SwitchDisplayIfAsked(Context& cx) {
     if (cx.g.Alku.Reso != 1 || cx.g.Resovaihdettu) return;
-    cx.g.Näyttötila = DisplayMode{800, 600};
+    // The mode to go back to: the one in force now, before the switch.
+    cx.g.Näyttötila = cx.host.displayMode();
     cx.g.Resovaihdettu = false;
     switch (cx.host.switchDisplay()) {
         case DisplaySwitch::Failed:
@@ -29,7 +30,7 @@ void SwitchDisplayIfAsked(Context& cx) {
 }
 
 void RestoreDisplay(Context& cx) {
-    if (cx.g.Resovaihdettu) cx.host.restoreDisplay();
+    if (cx.g.Resovaihdettu) cx.host.restoreDisplay(cx.g.Näyttötila);
 }
 
 bool ReadSpeedClass(Context& cx) {

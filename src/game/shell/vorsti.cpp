@@ -92,13 +92,17 @@ void LopetaClicked(Context& cx) {
 }
 
 void CloseRequested(Context& cx) {
-    if (cx.g.Vorsti.visible) {
+    // Whatever covers the hub, the game behind it is the one the question
+    // is about.
+    if (GameOn(cx.g)) {
         LopetaClicked(cx);
         return;
     }
     RestoreDisplay(cx);
     cx.host.quit();
 }
+
+bool GameOn(const GameRecord& g) { return !g.Alku.visible; }
 
 void StatusTick(Context& cx) {
     GameRecord& g = cx.g;

@@ -27,9 +27,15 @@ void Label8Clicked(Context& cx);
 // `Lopeta`: asks, then lets go of the music, keeps the speed class, restores
 // the display and ends the program. Nothing is saved.
 void LopetaClicked(Context& cx);
-// The window's close button: on the hub it is the quit button with its
-// question; before a game is up it ends the program at once.
+// The window's close button, whatever screen or panel is showing: while a
+// game is on it is the quit button with its question, and No leaves
+// everything as it was. On the start screen there is no game to lose (none
+// started yet, or the player has just agreed to give it up for a new one),
+// so the program ends at once.
 void CloseRequested(Context& cx);
+// Whether a game is on: the start screen has given way to the hub and the
+// screens opened from it.
+bool GameOn(const GameRecord& g);
 
 // `Timer1`: keeps money, date and horsepower on show.
 void StatusTick(Context& cx);

@@ -47,8 +47,14 @@ Kauppa::Kauppa(Session& session, QWidget* stage) : Screen(session, "Kauppa", 119
     auto* preload = new QTimer(this);
     preload->setInterval(0);
     connect(preload, &QTimer::timeout, this, [this, preload] {
-        for (int n = 0; n < kPreloadChunk && preloaded_ < vehicles_.size(); ++n)
-            loadVehicle(vehicles_[preloaded_++]);
+        // No exception reaches the event loop from here: a picture that
+        // cannot be read stays empty, and the next ones are read.
+        try {
+            for (int n = 0; n < kPreloadChunk && preloaded_ < vehicles_.size(); ++n)
+                loadVehicle(vehicles_[preloaded_++]);
+        } catch (...) {
+            // Passed over, like a missing picture.
+        }
         if (preloaded_ >= vehicles_.size()) preload->stop();
     });
     preload->start();

@@ -1,6 +1,8 @@
 #include "ui/common/session.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "ui/common/screen.h"
 
@@ -9,12 +11,28 @@ namespace vorsti {
 Session::Session(const Folder& folder, Host& host, Random& random, QObject* parent)
     : QObject(parent), folder_(folder), context_{record_, random, host, folder} {}
 
-bool Session::act(const std::function<void(Context&)>& op) {
+bool Session::act(const Operation& op) {
+    if (refreshing_) {
+        pending_.push_back(op);
+        return true;
+    }
     if (busy_) return false;
     busy_ = true;
-    op(context_);
+    {
+        GameRecord before = record_;
+        try {
+            op(context_);
+        } catch (const std::exception& e) {
+            record_ = std::move(before);
+            report(e.what());
+        } catch (...) {
+            record_ = std::move(before);
+            report(nullptr);
+        }
+    }
+    refreshScreens();
     busy_ = false;
-    refreshAll();
+    runPending();
     return true;
 }
 
@@ -41,10 +59,48 @@ void Session::buildScreens(bool all) {
 }
 
 void Session::refreshAll() {
-    buildScreens(false);
-    // By index: a screen built meanwhile joins the end of the list.
-    for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
-    if (onRefreshed) onRefreshed();
+    if (refreshing_) return;
+    refreshScreens();
+    if (!busy_) runPending();
+}
+
+void Session::refreshScreens() {
+    refreshing_ = true;
+    try {
+        buildScreens(false);
+        // By index: a screen built meanwhile joins the end of the list.
+        for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
+        if (onRefreshed) onRefreshed();
+    } catch (const std::exception& e) {
+        refreshing_ = false;
+        report(e.what());
+    } catch (...) {
+        refreshing_ = false;
+        report(nullptr);
+    }
+    refreshing_ = false;
+}
+
+void Session::runPending() {
+    while (!pending_.empty() && !busy_) {
+        const Operation next = std::move(pending_.front());
+        pending_.pop_front();
+        act(next);
+    }
+}
+
+void Session::report(const char* what) {
+    std::string text(kOperationFailed);
+    if (what && *what) text += std::string("\n\n(") + what + ")";
+    // No event runs while the box is open.
+    const bool wasBusy = busy_;
+    busy_ = true;
+    try {
+        context_.host.message(text, "Vorstipeli", Buttons::Ok, Icon::Stop);
+    } catch (...) {
+        // Nothing more can be said; the game goes on.
+    }
+    busy_ = wasBusy;
 }
 
 }  // namespace vorsti

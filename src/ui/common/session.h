@@ -5,7 +5,9 @@
 // screens that show it. Every event runs one game operation through act(),
 // and every screen is refreshed from the record afterwards.
 #include <QObject>
+#include <deque>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "game/core/context.h"
@@ -14,18 +16,36 @@ namespace vorsti {
 
 class Screen;
 
+// Shown when an operation fails with an exception; the game goes on from the
+// state before that operation.
+inline constexpr std::string_view kOperationFailed =
+    "Vorstipeli kohtasi virheen eikä voinut viedä toimintoa loppuun. Toiminto peruttiin, ja peli "
+    "jatkuu siitä, mihin jäit.";
+
 class Session : public QObject {
 public:
+    using Operation = std::function<void(Context&)>;
+
     Session(const Folder& folder, Host& host, Random& random, QObject* parent = nullptr);
 
     GameRecord& g() { return record_; }
     Context& cx() { return context_; }
     const Folder& folder() const { return folder_; }
 
-    // Runs one operation, then refreshes every screen. An event that arrives
-    // while another operation is still running (a message box is open) is
-    // dropped, never run inside it. Returns whether the operation ran.
-    bool act(const std::function<void(Context&)>& op);
+    // Runs one operation, then refreshes every screen; the refresh belongs to
+    // the operation. An event that arrives while another operation is still
+    // running (a message box is open) is dropped, never run inside it. One
+    // that the refresh itself delivers (a widget coming up under the pointer)
+    // waits and runs right after, as an operation of its own. Returns whether
+    // the operation ran or will run.
+    //
+    // No exception leaves act(). An operation that throws is undone: the
+    // record goes back to the copy taken before it (a copy costs a few
+    // microseconds against race ticks of 5 ms and more, see
+    // bench/session_bench.cpp), a message says so and the game goes on.
+    // What the operation already asked of the host (a sound, a message)
+    // stays done.
+    bool act(const Operation& op);
     bool busy() const { return busy_; }
 
     void addScreen(Screen* s);
@@ -42,6 +62,10 @@ public:
     std::function<void()> onRefreshed;
 
 private:
+    void refreshScreens();
+    void runPending();
+    void report(const char* what);
+
     const Folder& folder_;
     GameRecord record_;
     Context context_;
@@ -53,7 +77,9 @@ private:
 
     std::vector<Screen*> screens_;
     std::vector<OnDemand> onDemand_;
+    std::deque<Operation> pending_;
     bool busy_ = false;
+    bool refreshing_ = false;
 };
 
 }  // namespace vorsti

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QPalette>
 
+#include "game/shell/vorsti.h"
+#include "ui/common/session.h"
+
 namespace vorsti {
 
 Stage::Stage(QWidget* parent) : QWidget(parent) {
@@ -43,6 +46,12 @@ void Stage::centreScreens() {
         if (!w || w->isWindow()) continue;
         w->move((width() - w->width()) / 2, (height() - w->height()) / 2);
     }
+}
+
+void CloseThroughGame(Stage& stage, Session& session) {
+    // While another operation is running (a message box is open) the close
+    // is dropped like any other event, and the window stays.
+    stage.onCloseRequested = [&session] { session.act(CloseRequested); };
 }
 
 }  // namespace vorsti

@@ -6,6 +6,8 @@
 
 namespace vorsti {
 
+class Session;
+
 class Stage : public QWidget {
 public:
     explicit Stage(QWidget* parent = nullptr);
@@ -21,5 +23,9 @@ protected:
 private:
     void centreScreens();
 };
+
+// Every close of the window, whatever screen or panel shows, goes through the
+// game's one close rule as an operation of the session.
+void CloseThroughGame(Stage& stage, Session& session);
 
 }  // namespace vorsti

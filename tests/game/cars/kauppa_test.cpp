@@ -306,6 +306,8 @@ TEST_F(Buying, TheConfirmationNamesTheCarThePriceAndWhatIsLeft) {
               "Olet ostamassa autoa :Suzuki Lava 1.0l\nAuton hinta on 650\nSinulle jää oston "
               "jälkeen 3350 käyttörahaa.\nOletko ostoksesta täysin varma?");
     EXPECT_EQ(host.messages[0].title, "Autokaupan varmistus");
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(host.messages[0].icon, Icon::Stop);
     EXPECT_EQ(g.Raha, 3350);
 }
 
@@ -674,6 +676,47 @@ TEST_F(Selling, AfterSellingANewCarCanBeBoughtInTheSameVisit) {
     EXPECT_EQ(g.Kauppa.Auto, "Picture2");
     CloseKauppa(cx);
     EXPECT_EQ(g.Vorsti.Auto, "Picture2");
+}
+
+TEST_F(Selling, SellingAndBuyingTheSameModelHandsOverTheNewCar) {
+    g.Vuosi = 1980;
+    g.Raha = 10000;
+    OpenKauppa(cx);
+    VehicleClicked(cx, "Picture2");
+    CloseKauppa(cx);
+    const std::string tableWeight = std::to_string(FindVehicle("Picture2")->weight);
+    ASSERT_EQ(g.Vorsti.Paino, tableWeight);
+    // The hub machines the car: every job done, the body lightened.
+    VorstiState& hub = g.Vorsti;
+    for (CheckBox* job : {&hub.tasapaino, &hub.venttiilit, &hub.avarrettu, &hub.laskettu,
+                          &hub.vauhtipyörä, &hub.kytkin, &hub.rajoitin, &hub.kori})
+        *job = CheckBox{1, false};
+    hub.putsari.value = 1;
+    hub.männät.value = 1;
+    hub.Paino = "900";
+    g.Alusta = "Sports alusta";
+
+    OpenKauppa(cx);
+    SellCar(cx);
+    VehicleClicked(cx, "Picture2");
+    ASSERT_EQ(g.Kauppa.Auto, "Picture2");
+    CloseKauppa(cx);
+
+    EXPECT_EQ(hub.Auto, "Picture2");
+    EXPECT_EQ(hub.Paino, tableWeight);
+    EXPECT_EQ(g.Alusta, "vakio alusta");
+    for (const CheckBox* job : {&hub.tasapaino, &hub.venttiilit, &hub.avarrettu, &hub.laskettu,
+                                &hub.vauhtipyörä, &hub.kytkin, &hub.rajoitin, &hub.kori}) {
+        EXPECT_EQ(job->value, 0);
+        EXPECT_TRUE(job->enabled);
+    }
+    EXPECT_EQ(hub.putsari.value, 0);
+    EXPECT_EQ(hub.männät.value, 0);
+    // A visit without a trade leaves the hub's car alone.
+    hub.Paino = "750";
+    OpenKauppa(cx);
+    CloseKauppa(cx);
+    EXPECT_EQ(hub.Paino, "750");
 }
 
 }  // namespace

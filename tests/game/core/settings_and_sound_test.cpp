@@ -53,6 +53,20 @@ TEST_F(GameTest, DisplaySwitchesOncePerRunAndOnlyWhenAsked) {
     EXPECT_EQ(host.displayRestores, 1);
 }
 
+TEST_F(GameTest, TheModeBeforeTheSwitchIsKeptAndPutBack) {
+    host.mode = {1280, 1024};
+    g.Alku.Reso = 1;
+    SwitchDisplayIfAsked(cx);
+    EXPECT_EQ(g.Näyttötila.width, 1280);
+    EXPECT_EQ(g.Näyttötila.height, 1024);
+    // A second game in the same run does not take the switched mode for it.
+    SwitchDisplayIfAsked(cx);
+    EXPECT_EQ(g.Näyttötila.width, 1280);
+    RestoreDisplay(cx);
+    EXPECT_EQ(host.restoredTo.width, 1280);
+    EXPECT_EQ(host.restoredTo.height, 1024);
+}
+
 TEST_F(GameTest, DisplaySwitchRefusals) {
     struct Case {
         DisplaySwitch result;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/core/numbers.h"
+#include "game/core/sound.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/race_support.h"
 #include "race_fixture.h"
@@ -504,6 +507,111 @@ TEST_F(Race, SabotageAtSetup) {
     EXPECT_EQ(g.tie.Sabo, 50);
     EXPECT_TRUE(g.Taulukko.SaboEnabled);
     EXPECT_EQ(random.left(), 0u);
+}
+
+TEST_F(Race, TheGearsFollowTheEffectsBoxNotTheSoundDevice) {
+    struct Case {
+        const char* name;
+        int tehosteet;
+        bool deviceOpens;
+        bool gearsChange;
+    };
+    const Case cases[] = {{"ticked, device opens", 1, true, true},
+                          {"ticked, no device", 1, false, true},
+                          {"not ticked", 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = GameRecord{};
+        SetUp();
+        host = RecordingHost{};
+        if (!c.deviceOpens) host.failing.insert("soundInitialise");
+        g.Alku.Tehosteet = c.tehosteet;
+        InitialiseSounds(cx);
+        Launch();
+        TicksTo(80);
+        for (int i = 0; i < 10; ++i) RaceKeyDown(cx, RaceKey::Up);
+        g.tie.hp = 300;
+        g.Vaihteet = 8;
+        RaceKeyDown(cx, RaceKey::Space);
+        RaceToEnd();
+        ASSERT_TRUE(g.tie.Tulos);
+        EXPECT_EQ(g.race.Vaihde > 1, c.gearsChange);
+        // Without a device the race makes no sound call at all.
+        EXPECT_EQ(host.callsStarting("soundSetFrequency(tie").empty(),
+                  !(c.deviceOpens && c.tehosteet));
+    }
+}
+
+// However the race ends, the order it carried is used up: the next race from
+// the hub carries none, and the button can be pressed again.
+TEST_F(Race, ASabotageOrderIsUsedUpHoweverTheRaceEnds) {
+    struct Case {
+        const char* name;
+        bool cup;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"Esc at the second light", false,
+         [this] {
+             TicksTo(40);
+             RaceKeyDown(cx, RaceKey::Esc);
+         }},
+        {"player's false start", false,
+         [this] {
+             TicksTo(40);
+             RaceKeyDown(cx, RaceKey::Space);
+         }},
+        {"opponent's false start", false,
+         [this] {
+             TicksTo(78);
+             random.push(0.5);
+             random.push(0.0);
+             PreStartTick(cx);
+         }},
+        {"breakdown, then Keskeytä", false,
+         [this] {
+             TicksTo(40);
+             g.tie.Keskeytä = true;
+             AbortRace(cx);
+         }},
+        {"finish", false,
+         [this] {
+             TicksTo(80);
+             RevAndGo();
+             RaceToEnd();
+         }},
+        {"cup race given up", true, [this] { RaceKeyDown(cx, RaceKey::Esc); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = GameRecord{};
+        SetUp();
+        g.Taulukko.SaboTag = "1";
+        g.Taulukko.SaboEnabled = false;
+        g.cup.visible = c.cup;
+        Launch();
+        if (c.cup) {
+            // A cup heat carries the order without carrying it out.
+            g.Taulukko.SaboTag = "1";
+            g.Taulukko.SaboEnabled = false;
+        }
+        c.end();
+        ASSERT_TRUE(g.tie.Tulos);
+        EXPECT_EQ(g.Taulukko.SaboTag, "0");
+
+        // The next division race from the hub.
+        g.cup.visible = false;
+        g.tie.visible = false;
+        g.tie.Tulos = false;
+        g.Vorsti.visible = true;
+        g.spon.Bensa = 0;
+        FitStockMosse(g);
+        g.tie.Hp2 = "48";
+        Launch();
+        EXPECT_EQ(g.tie.Sabo, 0);
+        EXPECT_EQ(g.tie.Hp2, "48");  // not cut to 30 %
+        EXPECT_TRUE(g.Taulukko.SaboEnabled);
+    }
 }
 
 }  // namespace

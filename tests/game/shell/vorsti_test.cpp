@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,9 +136,9 @@ public:
     OrderHost(test::RecordingHost& inner, const Folder& folder) : inner_(inner), folder_(folder) {}
     std::vector<std::string> log;
 
-    Answer message(const std::string& t, const std::string& title, Buttons b) override {
+    Answer message(const std::string& t, const std::string& title, Buttons b, Icon i) override {
         note("message");
-        return inner_.message(t, title, b);
+        return inner_.message(t, title, b, i);
     }
     bool soundInitialise(SoundControl c) override {
         return fwd([&] { return inner_.soundInitialise(c); });
@@ -187,13 +188,14 @@ public:
         note("quit");
         inner_.quit();
     }
+    DisplayMode displayMode() override { return inner_.displayMode(); }
     DisplaySwitch switchDisplay() override {
         note("switchDisplay");
         return inner_.switchDisplay();
     }
-    void restoreDisplay() override {
+    void restoreDisplay(const DisplayMode& before) override {
         note("restoreDisplay");
-        inner_.restoreDisplay();
+        inner_.restoreDisplay(before);
     }
 
 private:
@@ -353,19 +355,53 @@ TEST_F(GameTest, GaragePanelCoversTheOtherScreensAndAsksForFigures) {
 namespace vorsti {
 namespace {
 
-TEST_F(QuitTest, TheWindowsCloseButtonAsksOnTheHubAndEndsBeforeAGame) {
-    g.Vorsti.visible = true;
-    host.answers = {Answer::No};
-    CloseRequested(qx);
-    EXPECT_FALSE(host.quitCalled);
-    EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(g.tie.visible);
-
-    g.Vorsti.visible = false;
-    CloseRequested(qx);
-    EXPECT_TRUE(host.quitCalled);
-    EXPECT_EQ(host.messages.size(), 1u);  // no question on the start screen
-    EXPECT_EQ(host.displayRestores, 1);
+TEST_F(QuitTest, TheWindowsCloseButtonAsksWhileAGameIsOnWhateverShows) {
+    struct Case {
+        const char* showing;
+        std::function<void(GameRecord&)> show;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"hub", [](GameRecord& g) { g.Vorsti.visible = true; }, true},
+        {"dealership", [](GameRecord& g) { g.Kauppa.visible = true; }, true},
+        {"race", [](GameRecord& g) { g.tie.visible = true; }, true},
+        {"standings", [](GameRecord& g) { g.Taulukko.visible = true; }, true},
+        {"garage panel on the hub",
+         [](GameRecord& g) {
+             g.Vorsti.visible = true;
+             g.Vorsti.talli2 = true;
+         },
+         true},
+        {"start screen", [](GameRecord& g) { g.Alku.visible = true; }, false},
+        {"saved games over the start screen",
+         [](GameRecord& g) {
+             g.Alku.visible = true;
+             g.Asetukset.visible = true;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.showing);
+        g = GameRecord{};
+        SetUp();
+        g.tie.visible = false;
+        g.Alku.visible = false;
+        c.show(g);
+        host = test::RecordingHost{};
+        host.answers = {Answer::No};
+        CloseRequested(qx);
+        ASSERT_EQ(host.messages.size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(host.quitCalled, !c.asks);
+        if (c.asks) {
+            EXPECT_EQ(host.messages[0].text, "Menetät kaiken, oletko täysin varma?");
+            // No: nothing happened.
+            EXPECT_TRUE(host.calls.empty());
+            EXPECT_EQ(host.displayRestores, 0);
+            EXPECT_FALSE(folder.Exists("/data/mhz.dat"));
+        } else {
+            EXPECT_EQ(host.displayRestores, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -198,5 +198,28 @@ TEST_F(KauppaScreen, AHiddenPhraseBringsItsVehiclesOntoTheFloor) {
         EXPECT_TRUE(shown.contains(key)) << key;
 }
 
+// Opening the dealership under the pointer: the vehicle there hears the
+// pointer come in while the screens are still being refreshed. Pointing runs
+// after that refresh as an operation of its own, never inside it.
+TEST_F(KauppaScreen, PointingDeliveredDuringTheRefreshRunsAfterIt) {
+    newGameIn1980();
+    auto* suzuki = in<QLabel>(kauppa, "Picture42");
+    std::string textDuringRefresh;
+    bool delivered = false;
+    session.onRefreshed = [&] {
+        if (delivered || !kauppa->isVisible()) return;
+        delivered = true;
+        enter(suzuki);
+        textDuringRefresh = session.g().Kauppa.text1;
+    };
+    const std::string before = session.g().Kauppa.text1;
+    click(in<QPushButton>(hub, "Command1"));
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(textDuringRefresh, before);
+    EXPECT_EQ(session.g().Kauppa.text1, "Suzuki Lava 1.0l");
+    EXPECT_EQ(text("text1"), "Suzuki Lava 1.0l");
+    EXPECT_FALSE(session.busy());
+}
+
 }  // namespace
 }  // namespace vorsti

@@ -32,6 +32,10 @@ protected:
         picture("kuvat/valikot/kauppa2.jpg", Qt::blue);
         picture("kuvat/valikot/tekniikka1.jpg", Qt::red);
         picture("kuvat/valikot/tekniikka2.jpg", Qt::blue);
+        QImage pointer(32, 32, QImage::Format_ARGB32);
+        pointer.fill(Qt::yellow);
+        ASSERT_TRUE(pointer.save(
+            QString::fromStdString((dir.path() / "kuvat/osoitin.png").string()), "PNG"));
         BuildScreens(session, &stage);
         hub = screenNamed("Vorsti");
         ASSERT_NE(hub, nullptr);
@@ -149,6 +153,15 @@ TEST_F(HubScreen, ButtonWithoutItsPictureStillShowsAndWorks) {
     QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(control<QPushButton>("Lopeta")->accessibleName(), "Lopeta");
+}
+
+TEST_F(HubScreen, TheHubShowsItsOwnPointer) {
+    const QCursor pointer = hub->cursor();
+    ASSERT_EQ(pointer.shape(), Qt::BitmapCursor);
+    const QImage img = pointer.pixmap().toImage();
+    ASSERT_EQ(img.size(), QSize(32, 32));
+    EXPECT_EQ(img.pixelColor(16, 16), QColor(Qt::yellow));
+    EXPECT_NE(stage.cursor().shape(), Qt::BitmapCursor);
 }
 
 }  // namespace

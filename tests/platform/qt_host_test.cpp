@@ -1,0 +1,87 @@
+// The Qt host's message boxes and display mode, on the offscreen platform.
+#include "platform/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "platform/audio_control.h"
+#include "temp_folder.h"
+
+namespace vorsti {
+namespace {
+
+struct IconCase {
+    const char* name;
+    Icon icon;
+    QMessageBox::Icon shown;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+
+class QtHostMessage : public ::testing::TestWithParam<IconCase> {
+protected:
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    QtHost host{folder, std::make_unique<NoAudio>()};
+    QWidget stage;
+};
+
+// The box is read and answered once it is up.
+TEST_P(QtHostMessage, ShowsTheIconItIsGiven) {
+    host.setStage(&stage);
+    stage.show();
+    QMessageBox::Icon seen = QMessageBox::NoIcon;
+    QString title;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->icon();
+        title = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+        answered = true;
+    });
+    const Answer a = host.message("Oletko varma?", "Otsikko", Buttons::YesNo, GetParam().icon);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(a, Answer::No);
+    EXPECT_EQ(seen, GetParam().shown);
+    EXPECT_EQ(title, QStringLiteral("Otsikko"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Icons, QtHostMessage,
+    ::testing::Values(IconCase{"None", Icon::None, QMessageBox::NoIcon},
+                      IconCase{"Stop", Icon::Stop, QMessageBox::Critical},
+                      IconCase{"Question", Icon::Question, QMessageBox::Question},
+                      IconCase{"Warning", Icon::Warning, QMessageBox::Warning},
+                      IconCase{"Information", Icon::Information, QMessageBox::Information}),
+    [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+TEST(QtHostDisplay, TheModeIsTheScreensOwn) {
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    QtHost host{folder, std::make_unique<NoAudio>()};
+    QWidget stage;
+    host.setStage(&stage);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const DisplayMode before = host.displayMode();
+    EXPECT_EQ(before.width, screen.width());
+    EXPECT_EQ(before.height, screen.height());
+    // Switching fills the screen with the stage; restoring brings the
+    // 800 x 600 window back.
+    stage.show();
+    ASSERT_EQ(host.switchDisplay(), DisplaySwitch::Done);
+    host.restoreDisplay(before);
+    EXPECT_EQ(stage.size(), QSize(800, 600));
+    EXPECT_FALSE(stage.isFullScreen());
+}
+
+}  // namespace
+}  // namespace vorsti

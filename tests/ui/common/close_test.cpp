@@ -1,0 +1,183 @@
+// The window's close button on every main screen: while a game is on it asks
+// the hub's quit question, and No leaves the game as it was, a running race
+// included; on the start screen the program ends at once.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "game/cars/kauppa.h"
+#include "game/racing/season.h"
+#include "screen_fixture.h"
+#include "stock_car.h"
+
+namespace vorsti {
+namespace {
+
+// What a close answered No must not change.
+struct Seen {
+    bool alku, hub, kauppa, taulukko, race, stageShown;
+    std::int32_t raha;
+    int lähtölaskuri, kierrokset, sinäTop, vastusTop;
+    bool timer1, timer2, result;
+    bool operator==(const Seen&) const = default;
+};
+
+struct CloseCase {
+    const char* name;
+    // Brings the screen up, as the player would.
+    std::function<void(Session&, Stage&)> show;
+    const char* screen;  // the form that must still be up after No
+    bool asks;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseButton : public test::ScreenTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    void SetUp() override {
+        random.fallback = 0.5;
+        BuildScreens(session, &stage);
+        CloseThroughGame(stage, session);
+        GameRecord& g = session.g();
+        g.Alku.Tehosteet = 0;
+        g.Alku.Musiikit = 0;
+        g.Raha = 5000;
+        g.Divisioona = "5";
+        g.Ajoja = 10;
+        g.Rengaskunto = 10;
+        g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
+        test::FitStockMosse(g);
+        g.tie.vastus = "Picture2";
+        g.tie.Hp2 = "48";
+        g.tie.Väli2 = "4";
+        g.Säädöt.speed = "3";
+        stage.show();
+    }
+
+    Seen seen() {
+        const GameRecord& g = session.g();
+        auto up = [this](const char* name) {
+            const Screen* s = screenNamed(name);
+            return s && s->isVisible();
+        };
+        const auto* timer1 = screenNamed("tie")->findChild<QTimer*>("Timer1");
+        const auto* timer2 = screenNamed("tie")->findChild<QTimer*>("Timer2");
+        return {up("Alku"),
+                up("Vorsti"),
+                up("Kauppa"),
+                up("Taulukko"),
+                up("tie"),
+                stage.isVisible(),
+                g.Raha,
+                g.race.Lähtölaskuri,
+                g.tie.Kierrokset,
+                g.tie.sinäBox.Top,
+                g.tie.vastusBox.Top,
+                timer1 && timer1->isActive(),
+                timer2 && timer2->isActive(),
+                g.tie.Tulos};
+    }
+};
+
+TEST_P(CloseButton, AsksWhileAGameIsOnAndNoKeepsEverything) {
+    const CloseCase& c = GetParam();
+    c.show(session, stage);
+    ASSERT_TRUE(screenNamed(c.screen)->isVisible());
+    const Seen before = seen();
+    host.messages.clear();
+
+    // The question stays open for a while, as a player would take: timers
+    // fire meanwhile.
+    host.answers = {Answer::No};
+    host.whileOpen = [] { QTest::qWait(150); };
+    stage.close();
+
+    if (!c.asks) {
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_TRUE(host.quitCalled);
+        return;
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Menetät kaiken, oletko täysin varma?");
+    EXPECT_EQ(host.messages[0].title, "Sulje Vorstipeli");
+    EXPECT_FALSE(host.quitCalled);
+    EXPECT_TRUE(stage.isVisible());
+    EXPECT_TRUE(before == seen());
+
+    // And the game goes on from there: a running race counts on.
+    if (before.timer2) {
+        const int count = session.g().race.Lähtölaskuri;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return session.g().race.Lähtölaskuri > count; }, 5000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainScreens, CloseButton,
+    ::testing::Values(
+        CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku", false},
+        CloseCase{"Hub",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                  },
+                  "Vorsti", true},
+        CloseCase{"Dealership",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                      s.act(OpenKauppa);
+                  },
+                  "Kauppa", true},
+        CloseCase{"Standings",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      s.act(OpenTaulukko);
+                  },
+                  "Taulukko", true},
+        CloseCase{"RaceAtTheLights",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+                      ASSERT_TRUE(
+                          QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
+                  },
+                  "tie", true},
+        CloseCase{"RaceResultPanel",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) {
+                          cx.g.Alku.visible = false;
+                          cx.g.Vorsti.visible = true;
+                      });
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+                      QWidget* road = stage.findChild<QWidget*>("katu");
+                      QTest::keyPress(road, Qt::Key_Escape);
+                      ASSERT_TRUE(s.g().tie.Tulos);
+                  },
+                  "tie", true}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {
+    GameRecord& g = session.g();
+    g.Alku.visible = false;
+    session.act(OpenKauppa);
+    host.answers = {Answer::Yes};
+    stage.close();
+    EXPECT_TRUE(host.quitCalled);
+    EXPECT_TRUE(folder.Exists("/data/mhz.dat"));
+}
+
+}  // namespace
+}  // namespace vorsti
