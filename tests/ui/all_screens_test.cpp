@@ -122,9 +122,10 @@ void ExpectReadable(const Session& session, const char* state) {
             const bool clickable = qobject_cast<QAbstractButton*>(w) ||
                                    (w->testAttribute(Qt::WA_SetCursor) &&
                                     w->cursor().shape() == Qt::PointingHandCursor);
-            if (clickable)
+            if (clickable) {
                 EXPECT_FALSE(SpokenName(w).isEmpty())
                     << where << w->objectName().toStdString() << " takes a click but has no name";
+            }
         }
     }
 }

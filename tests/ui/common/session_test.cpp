@@ -71,7 +71,9 @@ TEST_P(AThrowingOperation, IsUndoneReportedAndTheGameGoesOn) {
     ASSERT_EQ(host.messages.size(), 1u);
     const test::ShownMessage& m = host.messages[0];
     EXPECT_EQ(m.text.rfind(std::string(kOperationFailed), 0), 0u) << m.text;
-    if (GetParam().detail) EXPECT_NE(m.text.find(GetParam().detail), std::string::npos) << m.text;
+    if (GetParam().detail) {
+        EXPECT_NE(m.text.find(GetParam().detail), std::string::npos) << m.text;
+    }
     EXPECT_EQ(m.icon, Icon::Stop);
     // The screens show the record as it is, and the next event runs.
     EXPECT_EQ(screen->shown, 4000);
