@@ -17,30 +17,11 @@
 #include <optional>
 
 #include "catalogue.h"
+#include "game_folder.h"
 
 namespace {
 
-const QString kGame = QStringLiteral(VORSTI_GAME_DIR);
-
-// The game's own lookup: "/" or "\" separators, each component matched without regard to case.
-std::optional<QString> resolve(const QString& relative) {
-    QString at = kGame;
-    for (const QString& part :
-         QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
-        const QStringList entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        auto hit = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-            return e.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (hit == entries.end()) return std::nullopt;
-        at += "/" + *hit;
-    }
-    return at;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using namespace media_test;
 
 QStringList screenPictures() {
     QStringList names = {"sinitausta", "tausta",     "palkki",    "ladataan",   "ladataan2",
@@ -85,16 +66,6 @@ QStringList chosenPictures() {
     return out;
 }
 
-const QStringList kSounds = {"ääni1.wav",  "ääni2.wav",   "ääni3.wav",     "Kassa.wav",
-                             "selaus.wav", "valo1.wav",   "valo2.wav",     "burnout2.wav",
-                             "yleisö.wav", "leikkaa.wav", "tyhjäkumi.wav", "räjähdys.wav",
-                             "ahto.wav",   "turbo.wav",   "paukku.wav",    "mopo.wav",
-                             "s4.wav",     "s6.wav",      "v8.wav"};
-const QStringList kLoops = {"mopo.wav",  "s4.wav",      "s6.wav",       "v8.wav",
-                            "turbo.wav", "leikkaa.wav", "tyhjäkumi.wav"};
-const QStringList kMusic = {"tekno1.mo3", "tekno2.mo3", "teema.mo3", "punk.mo3",
-                            "poppis.mo3", "ovela.mo3",  "metal.mo3", "hamy.mo3",
-                            "funk.mo3",   "hidas.mo3",  "lyhyt.mo3", "funk2.mo3"};
 const QStringList kNameFiles = {"/data/divari1.div", "/data/divari2.div", "/data/divari3.div",
                                 "/data/Divari4.div", "/data/Divari5.div", "/data/funny.div",
                                 "/data/topfuel.div"};
@@ -221,22 +192,6 @@ TEST(MediaPack, MaskPairsMatchTheirPictures) {
         EXPECT_EQ(stray, 0) << "picture shows outside its mask";
         EXPECT_GT(covered, mask.width() * mask.height() / 10);
     }
-}
-
-struct Wav {
-    SF_INFO info{};
-    std::vector<short> frames;
-};
-
-std::optional<Wav> readWav(const QString& path) {
-    Wav w;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &w.info);
-    if (!f) return std::nullopt;
-    w.frames.resize(std::size_t(w.info.frames * w.info.channels));
-    const sf_count_t got = sf_readf_short(f, w.frames.data(), w.info.frames);
-    sf_close(f);
-    if (got != w.info.frames) return std::nullopt;
-    return w;
 }
 
 TEST(MediaPack, SoundsAre16BitPcmWithSound) {
