@@ -23,6 +23,8 @@ public:
     void writeJpg(const QString& relative, const QImage& image) const;
     void writePng(const QString& relative, const QImage& image) const;
     void makeFolder(const QString& relative) const;
+    // Removes the folder only if it exists under exactly that name and holds nothing.
+    void removeEmptyFolder(const QString& relative) const;
 
 private:
     QString root_;

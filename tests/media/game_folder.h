@@ -15,19 +15,23 @@ namespace media_test {
 
 inline const QString kGame = QStringLiteral(VORSTI_GAME_DIR);
 
-// The game's own lookup: "/" or "\" separators, each component matched without regard to case.
+// The game's own lookup: "/" or "\" separators, each component matched without regard to
+// case, the exact spelling first; where "data" and "Data" both exist the rest of the path
+// decides.
+inline std::optional<QString> resolveFrom(const QString& at, const QStringList& parts, int i) {
+    if (i == parts.size()) return at;
+    QStringList entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::stable_partition(entries.begin(), entries.end(),
+                          [&](const QString& e) { return e == parts[i]; });
+    for (const QString& e : entries)
+        if (e.compare(parts[i], Qt::CaseInsensitive) == 0)
+            if (auto found = resolveFrom(at + "/" + e, parts, i + 1)) return found;
+    return std::nullopt;
+}
+
 inline std::optional<QString> resolve(const QString& relative) {
-    QString at = kGame;
-    for (const QString& part :
-         QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
-        const QStringList entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        auto hit = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-            return e.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (hit == entries.end()) return std::nullopt;
-        at += "/" + *hit;
-    }
-    return at;
+    return resolveFrom(kGame, QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts),
+                       0);
 }
 
 inline QByteArray readAll(const QString& path) {

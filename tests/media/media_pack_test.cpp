@@ -289,6 +289,30 @@ TEST(MediaPack, ManualIsSelfContainedAndCoversTheGame) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
 }
 
+// Every folder the manual names is there under exactly that spelling, and saved games and
+// garage files have that one place only.
+TEST(MediaPack, ManualNamesTheFoldersAsTheyAreOnDisk) {
+    const QString html = QString::fromUtf8(readAll(*resolve("/Ohjekirja.htm")));
+    const QRegularExpression code(QStringLiteral("<code>(Data[/\\\\][^<]+)</code>"));
+    QStringList named;
+    for (const auto& m : code.globalMatch(html)) named << m.captured(1);
+    EXPECT_EQ(named, QStringList({"Data/Tilanteet", "Data/Talli"}));
+    for (const QString& folder : named) {
+        SCOPED_TRACE(folder.toStdString());
+        QString at = kGame;
+        for (const QString& part : folder.split('/')) {
+            EXPECT_TRUE(QDir(at).entryList(QDir::Dirs).contains(part)) << "spelt differently";
+            at += "/" + part;
+        }
+        int places = 0;
+        for (const QString& top : QDir(kGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (top.compare("data", Qt::CaseInsensitive) == 0 &&
+                QFileInfo(kGame + "/" + top + "/" + folder.section('/', 1)).isDir())
+                ++places;
+        EXPECT_EQ(places, 1);
+    }
+}
+
 TEST(MediaPack, GeneratorWritesTheSameBytesEveryRun) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
