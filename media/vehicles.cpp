@@ -47,7 +47,7 @@ Shape shapeOf(VehicleKind k) {
         case VehicleKind::MopedCar:
             return {30, 46, 6, 0.05, 0.12, 0.62, 0.76, 0.82, 0.17, 4, 8, 2};
         case VehicleKind::Mower:
-            return {30, 36, 5, 0.0, 0.0, 0.0, 0.0, 0.84, 0.16, 5, 7, 0};
+            return {30, 42, 5, 0.0, 0.0, 0.0, 0.0, 0.84, 0.16, 5, 7, 0};
         case VehicleKind::Tractor:
             return {40, 62, 4, 0.20, 0.20, 0.45, 0.45, 0.86, 0.22, 10, 18, 4};
     }
@@ -109,14 +109,20 @@ void drawStripes(QPainter& p, int style, QColor c, const QPainterPath& clip, dou
     p.restore();
 }
 
+// The shapes are drawn at this scale, so that all 106 vehicles stand at their own size on
+// the dealership floor above the counter, five rows of about twenty.
+constexpr double kScale = 0.7;
+
 QImage drawVehicle(int index) {
     const Vehicle& v = kVehicles[index];
     const Shape s = shapeOf(v.kind);
     // Leave room for tyres that stick out of the body.
     const int margin = int(std::ceil(s.tyreW / 2)) + 1;
-    QImage image = blankImage(s.w + 2 * margin, s.h + 2);
+    QImage image =
+        blankImage(int(std::ceil((s.w + 2 * margin) * kScale)), int(std::ceil((s.h + 2) * kScale)));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kScale, kScale);
     p.translate(margin, 1);
 
     const QColor paint = paintOf(index);
@@ -272,7 +278,7 @@ QImage drawVehicle(int index) {
         p.save();
         p.translate(cx, v.kind == VehicleKind::TopFuel ? h * 0.55 : h * 0.5);
         p.rotate(90);
-        const QFont f = sansFont(7.5, true);
+        const QFont f = sansFont(7.5 / kScale, true);  // 7.5 pixels on the picture
         p.setFont(f);
         const QFontMetricsF fm(f);
         const double room = h - 12;

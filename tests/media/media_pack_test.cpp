@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "catalogue.h"
@@ -287,6 +288,56 @@ TEST(MediaPack, ManualIsSelfContainedAndCoversTheGame) {
     for (const char* topic : {"Välilyönti", "Ylänuoli", "Ctrl", "Esc", "pokaali", "Autokauppa",
                               "Tekniikka", "Säädöt", "Sponsorit", "Varttimaili", "läpäisty"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
+}
+
+int shareOf(const QImage& img, const std::function<bool(QRgb)>& test, const QRect& area) {
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) hits += test(img.pixel(x, y));
+    return 100 * hits / std::max(1, area.width() * area.height());
+}
+
+bool titleYellow(QRgb c) { return qRed(c) > 190 && qGreen(c) > 160 && qBlue(c) < 140; }
+
+TEST(MediaPack, ChequeredFlagIsBlackAndWhite) {
+    const QImage flag(*resolve("kuvat/ruutulippu.jpg"));
+    ASSERT_FALSE(flag.isNull());
+    const int dark = shareOf(
+        flag, [](QRgb c) { return qGray(c) < 50; }, flag.rect());
+    const int light = shareOf(
+        flag, [](QRgb c) { return qGray(c) > 200; }, flag.rect());
+    EXPECT_GE(dark, 35) << "% black";
+    EXPECT_GE(light, 35) << "% white";
+    EXPECT_LE(shareOf(
+                  flag, [](QRgb c) { return QColor(c).hsvSaturation() > 40; }, flag.rect()),
+              1);
+}
+
+TEST(MediaPack, LoadingTitleIsNotUnderTheProgressBar) {
+    // The start screen's loading box is 260 x 110 and shows ladataan.jpg; the bar's trough
+    // at (20, 24), 220 x 30, shows ladataan2.jpg over it.
+    const QImage box(*resolve("kuvat/ladataan.jpg"));
+    const QImage trough(*resolve("kuvat/ladataan2.jpg"));
+    ASSERT_EQ(box.size(), QSize(260, 110)) << "drawn at the box's size, never stretched";
+    ASSERT_EQ(trough.size(), QSize(220, 30));
+    const QRect underTheBar(20, 24, 220, 30);
+    EXPECT_GE(shareOf(box, titleYellow, QRect(0, 0, 260, 24)), 2) << "the title above the bar";
+    EXPECT_EQ(shareOf(box, titleYellow, underTheBar), 0);
+    EXPECT_EQ(shareOf(trough, titleYellow, trough.rect()), 0) << "the trough is plain";
+}
+
+TEST(MediaPack, DealershipYardLineRunsAboveTheCounter) {
+    // The dealership is the picture's size; its counter of panels starts at y = 392.
+    const QImage yard(*resolve("kuvat/asfaltti.jpg"));
+    ASSERT_EQ(yard.size(), QSize(794, 578));
+    auto yellow = [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 130 && qBlue(c) < 90; };
+    int lineRows = 0;
+    for (int y = 0; y < yard.height(); ++y)
+        if (shareOf(yard, yellow, QRect(0, y, yard.width(), 1)) > 50) {
+            ++lineRows;
+            EXPECT_LT(y, 392) << "the yellow line runs through the counter";
+        }
+    EXPECT_GE(lineRows, 3);
 }
 
 // Every folder the manual names is there under exactly that spelling, and saved games and
