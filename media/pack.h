@@ -64,6 +64,10 @@ void addSoundJobs(std::vector<Job>& jobs);
 void addMusicJobs(std::vector<Job>& jobs);
 void addTextJobs(std::vector<Job>& jobs, const QString& manualSource);
 
+// The game's icon for the desktop, as <dir>/hicolor/<n>x<n>/apps/vorsti.png for n = 48,
+// 128 and 256.
+bool writeIcons(const QString& dir);
+
 // Tiles every picture of the pack at its own size into one sheet.
 bool writeContactSheet(const QString& gameDir, const QString& outFile);
 

@@ -340,6 +340,20 @@ TEST(MediaPack, DealershipYardLineRunsAboveTheCounter) {
     EXPECT_GE(lineRows, 3);
 }
 
+TEST(MediaPack, DesktopIconAtEachSize) {
+    for (int size : {48, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon(
+            QString("%1/hicolor/%2x%2/apps/vorsti.png").arg(VORSTI_ICON_DIR).arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "rounded corners show the desktop";
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        // The V: bright yellow over a tenth of the middle row at least.
+        EXPECT_GE(shareOf(icon, titleYellow, QRect(0, size / 2, size, 1)), 10);
+    }
+}
+
 // Every folder the manual names is there under exactly that spelling, and saved games and
 // garage files have that one place only.
 TEST(MediaPack, ManualNamesTheFoldersAsTheyAreOnDisk) {
