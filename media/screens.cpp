@@ -632,7 +632,7 @@ QImage cornerPicture(int number) {
     QImage img = blankImage(100, 75, QColor::fromHsv((number * 61) % 360, 90, 200));
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage car = vehicleImage((number * 37) % vehicleCount());
+    const QImage car = vehicleImage((number * 37) % vehicleCount(), 1.0);
     QTransform t;
     t.rotate(-90);  // side on, nose to the right
     const QImage turned = car.transformed(t, Qt::SmoothTransformation);
