@@ -1,5 +1,6 @@
 // Writes the default media pack into the game folder.
 // Usage: vorsti_media <game folder> <manual source> [--sheet <contact sheet png>]
+//        [--icons <folder for the desktop icons>]
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr,
-                     "usage: vorsti_media <game folder> <manual.htm> [--sheet <file.png>]\n");
+                     "usage: vorsti_media <game folder> <manual.htm> [--sheet <file.png>] "
+                     "[--icons <folder>]\n");
         return 2;
     }
     // The same font files every build, whatever the system would pick.
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
     if (sheet > 0 && sheet + 1 < args.size() &&
         !media::writeContactSheet(gameDir, args[sheet + 1])) {
         std::fprintf(stderr, "vorsti_media: cannot write the contact sheet\n");
+        return 1;
+    }
+    const int icons = args.indexOf("--icons");
+    if (icons > 0 && icons + 1 < args.size() && !media::writeIcons(args[icons + 1])) {
+        std::fprintf(stderr, "vorsti_media: cannot write the icons\n");
         return 1;
     }
     return 0;

@@ -1,6 +1,10 @@
 // Background music: small four-channel ProTracker modules composed from a few rules per
 // track. Any module libopenmpt plays can replace them under the same names.
+#include "music.h"
+
 #include <cmath>
+#include <map>
+#include <stdexcept>
 
 #include "pack.h"
 
@@ -28,10 +32,7 @@ enum Sample {
     SampleCount = Pluck
 };
 
-struct SampleData {
-    std::vector<std::int8_t> data;
-    int loopStart = 0, loopLength = 0;  // bytes; 0 = no loop
-};
+using SampleData = ModuleSample;
 
 std::int8_t s8(double v) { return std::int8_t(std::lround(std::clamp(v, -1.0, 1.0) * 120)); }
 
@@ -53,12 +54,16 @@ SampleData oneShot(double seconds, double rate, const std::function<double(doubl
     const int n = int(seconds * rate) & ~1;
     s.data.push_back(0);
     s.data.push_back(0);  // trackers expect two silent bytes first
-    for (int i = 2; i < n; ++i) s.data.push_back(s8(f(i / rate, rng)));
+    // The last 64 bytes fade out, so the sample stops at rest instead of with a click.
+    for (int i = 2; i < n; ++i)
+        s.data.push_back(s8(f(i / rate, rng) * std::min(1.0, (n - 1 - i) / 64.0)));
     return s;
 }
 
 std::vector<SampleData> makeSamples() {
     std::vector<SampleData> v(SampleCount + 1);
+    static const char* names[] = {"kick", "snare", "hat",    "bass",  "square",
+                                  "saw",  "pad",   "guitar", "organ", "pluck"};
     const double drumRate = 16726;  // played at C-3
     v[Kick] = oneShot(
         0.25, drumRate,
@@ -108,6 +113,11 @@ std::vector<SampleData> makeSamples() {
                    std::exp(-t / 0.12);
         },
         4);
+    for (int i = 1; i <= SampleCount; ++i) {
+        v[std::size_t(i)].name = names[i - 1];
+        v[std::size_t(i)].volume = i == Hat ? 40 : 64;
+    }
+    v.erase(v.begin());
     return v;
 }
 
@@ -410,22 +420,37 @@ QByteArray moduleBytes(const Style& s, const std::vector<SampleData>& samples) {
     for (int i = 0; patternSeconds * double(order.size()) < 66.0; ++i)
         order.push_back(form[i % std::size(form)]);
 
+    // Players count the stored patterns from the highest number in the order table and
+    // read the samples right after them, so store exactly the patterns the order uses,
+    // numbered in order of first use.
+    std::map<int, int> renumbered;
+    for (int& o : order) {
+        const auto [it, added] = renumbered.try_emplace(o, int(renumbered.size()));
+        o = it->second;
+    }
+    std::vector<const Pattern*> stored(renumbered.size());
+    for (const auto& [from, to] : renumbered)
+        stored[std::size_t(to)] = &patterns[std::size_t(from)];
+    if (order.size() > 128) throw std::runtime_error(std::string(s.file) + ": order too long");
+
     QByteArray out;
     QByteArray title = QByteArray(s.title).left(20);
     title.resize(20, '\0');
     out += title;
-    static const char* names[] = {"kick", "snare", "hat",    "bass",  "square",
-                                  "saw",  "pad",   "guitar", "organ", "pluck"};
-    for (int i = 1; i <= 31; ++i) {
+    for (int i = 0; i < 31; ++i) {
         QByteArray header(30, '\0');
-        if (i <= SampleCount) {
+        if (std::size_t(i) < samples.size()) {
             const SampleData& d = samples[std::size_t(i)];
-            const QByteArray name(names[i - 1]);
-            std::copy(name.begin(), name.end(), header.begin());
+            // Lengths are counted in words: an odd byte would shift every later sample.
+            if (d.data.size() % 2 || d.data.size() > 2 * 0xFFFF || d.loopStart % 2 ||
+                d.loopLength % 2 || d.name.size() > 22)
+                throw std::runtime_error(std::string(s.file) + ": sample " + d.name +
+                                         " does not fit a module");
+            std::copy(d.name.begin(), d.name.end(), header.begin());
             const int words = int(d.data.size() / 2);
             header[22] = char(words >> 8), header[23] = char(words & 0xff);
-            header[24] = 0;                         // finetune
-            header[25] = char(i == Hat ? 40 : 64);  // volume
+            header[24] = 0;  // finetune
+            header[25] = char(d.volume);
             const int ls = d.loopLength ? d.loopStart / 2 : 0,
                       ll = d.loopLength ? d.loopLength / 2 : 1;
             header[26] = char(ls >> 8), header[27] = char(ls & 0xff);
@@ -441,8 +466,8 @@ QByteArray moduleBytes(const Style& s, const std::vector<SampleData>& samples) {
     for (std::size_t i = 0; i < order.size(); ++i) table[int(i)] = char(order[i]);
     out += table;
     out += "M.K.";
-    for (const Pattern& p : patterns)
-        for (const auto& row : p)
+    for (const Pattern* p : stored)
+        for (const auto& row : *p)
             for (const Cell& c : row) {
                 const int period = c.note >= 0 ? kPeriods[c.note] : 0;
                 out += char((c.sample & 0xF0) | (period >> 8));
@@ -450,13 +475,22 @@ QByteArray moduleBytes(const Style& s, const std::vector<SampleData>& samples) {
                 out += char(((c.sample & 0x0F) << 4) | (c.effect & 0xF));
                 out += char(c.param);
             }
-    for (int i = 1; i <= SampleCount; ++i)
-        out += QByteArray(reinterpret_cast<const char*>(samples[std::size_t(i)].data.data()),
-                          qsizetype(samples[std::size_t(i)].data.size()));
+    for (const SampleData& d : samples)
+        out += QByteArray(reinterpret_cast<const char*>(d.data.data()), qsizetype(d.data.size()));
     return out;
 }
 
 }  // namespace
+
+std::vector<ModuleSample> moduleSamples() { return makeSamples(); }
+
+std::vector<Module> musicModules() {
+    const auto samples = makeSamples();
+    std::vector<Module> out;
+    for (const Style& s : styles())
+        out.push_back({QString("Musa/") + s.file, moduleBytes(s, samples)});
+    return out;
+}
 
 void addMusicJobs(std::vector<Job>& jobs) {
     for (int half = 0; half < 2; ++half)

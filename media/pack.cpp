@@ -15,6 +15,16 @@ void Pack::makeFolder(const QString& relative) const {
         throw std::runtime_error("cannot create folder " + relative.toStdString());
 }
 
+void Pack::removeEmptyFolder(const QString& relative) const {
+    const QFileInfo info(path(relative));
+    // A file system that ignores case would find "Data/..." under "data/...": compare the
+    // spelling on disk before touching it.
+    if (!info.isDir() ||
+        QDir(info.absolutePath()).entryList(QDir::Dirs).indexOf(info.fileName()) < 0)
+        return;
+    QDir(info.absolutePath()).rmdir(info.fileName());  // fails, as wanted, if not empty
+}
+
 void Pack::writeBytes(const QString& relative, const QByteArray& bytes) const {
     const QString full = path(relative);
     QDir().mkpath(QFileInfo(full).absolutePath());

@@ -23,6 +23,8 @@ public:
     void writeJpg(const QString& relative, const QImage& image) const;
     void writePng(const QString& relative, const QImage& image) const;
     void makeFolder(const QString& relative) const;
+    // Removes the folder only if it exists under exactly that name and holds nothing.
+    void removeEmptyFolder(const QString& relative) const;
 
 private:
     QString root_;
@@ -61,6 +63,10 @@ void addSpriteJobs(std::vector<Job>& jobs);
 void addSoundJobs(std::vector<Job>& jobs);
 void addMusicJobs(std::vector<Job>& jobs);
 void addTextJobs(std::vector<Job>& jobs, const QString& manualSource);
+
+// The game's icon for the desktop, as <dir>/hicolor/<n>x<n>/apps/vorsti.png for n = 48,
+// 128 and 256.
+bool writeIcons(const QString& dir);
 
 // Tiles every picture of the pack at its own size into one sheet.
 bool writeContactSheet(const QString& gameDir, const QString& outFile);

@@ -1,6 +1,7 @@
 // Screen backgrounds, the hub's menu buttons, the part pictures and the intro slides.
 #include <QHash>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue.h"
@@ -89,22 +90,39 @@ QImage bricks(int w, int h) {
     return img;
 }
 
+// The dealership's yard: the vehicles stand above the yellow line, the counter with the
+// name, price and money panels is below it (the screen is this picture's size, and its
+// panels start at y = 392).
 QImage asphalt(int w, int h) {
+    const int line = 386;
     QImage img = gradientNoise(w, h, QColor(85, 85, 88), QColor(65, 65, 68), 28, 21);
     QPainter p(&img);
-    p.setPen(QPen(QColor(230, 230, 230, 200), 4));
-    for (int x = 40; x < w; x += 110) p.drawLine(x, h - 150, x, h - 20);  // parking bays
-    p.setPen(QPen(QColor(240, 210, 40, 200), 6));
-    p.drawLine(0, h - 160, w, h - 160);
+    p.fillRect(QRect(0, line, w, h - line), QColor(30, 30, 34, 110));
+    p.setPen(QPen(QColor(240, 210, 40, 200), 5));
+    p.drawLine(0, line, w, line);
     return img;
 }
 
-QImage checker(int w, int h, int cell, QColor a, QColor b) {
-    QImage img = blankImage(w, h, a);
-    QPainter p(&img);
-    for (int y = 0; y < h; y += cell)
-        for (int x = 0; x < w; x += cell)
-            if (((x / cell) + (y / cell)) % 2) p.fillRect(x, y, cell, cell, b);
+// A chequered flag filling the picture, waving: black and white squares, the folds a
+// little lighter and darker.
+QImage chequeredFlag(int w, int h) {
+    constexpr double kCell = 26, kWave = 150, kLift = 7;
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;  // four samples a pixel, for smooth edges
+            for (double sy : {0.25, 0.75})
+                for (double sx : {0.25, 0.75}) {
+                    const double fx = x + sx, fy = y + sy;
+                    const double phase = 2 * 3.14159265358979 * (fx + 0.6 * fy) / kWave;
+                    const double v = fy + kLift * std::sin(phase);
+                    const bool black =
+                        (int(std::floor(fx / kCell)) + int(std::floor(v / kCell))) % 2 != 0;
+                    sum += (black ? 22 : 238) * (1.0 + 0.1 * std::cos(phase));
+                }
+            const int level = std::clamp(int(sum / 4), 0, 255);
+            img.setPixel(x, y, qRgb(level, level, level));
+        }
     return img;
 }
 
@@ -339,15 +357,25 @@ QImage loanShark() {
     return img;
 }
 
-QImage loadingBox(bool second) {
-    QImage img = blankImage(400, 80, Qt::black);
-    fillGradient(img, second ? QColor(30, 30, 60) : QColor(50, 50, 50), QColor(5, 5, 15));
+// The loading box of the start screen (260 x 110 pixels, drawn at its own size): the title
+// in the band above the progress bar's trough, which sits at y 24..54; the status text
+// goes below it on a calm ground.
+QImage loadingBox() {
+    QImage img = blankImage(260, 110, Qt::black);
+    fillGradient(img, QColor(50, 50, 58), QColor(5, 5, 15));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 170, 220), 2));
-    p.drawRect(1, 1, 397, 77);
-    p.setFont(sansFont(24, true, true));
-    outlinedText(p, QRectF(0, 4, 400, 40), Qt::AlignCenter, "Ladataan...", QColor(255, 220, 80));
+    p.drawRect(QRectF(1, 1, 258, 108));
+    p.setFont(sansFont(16, true, true));
+    outlinedText(p, QRectF(0, 2, 260, 21), Qt::AlignCenter, "Ladataan...", QColor(255, 220, 80));
+    return img;
+}
+
+// The progress bar's trough (220 x 30): empty, the bar grows over it.
+QImage loadingTrough() {
+    QImage img = blankImage(220, 30, Qt::black);
+    fillGradient(img, QColor(8, 8, 24), QColor(30, 30, 60));
     return img;
 }
 
@@ -604,7 +632,7 @@ QImage cornerPicture(int number) {
     QImage img = blankImage(100, 75, QColor::fromHsv((number * 61) % 360, 90, 200));
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage car = vehicleImage((number * 37) % vehicleCount());
+    const QImage car = vehicleImage((number * 37) % vehicleCount(), 1.0);
     QTransform t;
     t.rotate(-90);  // side on, nose to the right
     const QImage turned = car.transformed(t, Qt::SmoothTransformation);
@@ -636,13 +664,7 @@ void addScreenJobs(std::vector<Job>& jobs) {
         QImage spon = gradientNoise(403, 250, QColor(40, 40, 60), QColor(15, 15, 25), 6, 141);
         speedLines(spon, QColor(255, 200, 80), 40, 142);
         pack.writeJpg("kuvat/spontausta.jpg", spon);
-        QImage flag = checker(429, 293, 24, QColor(235, 235, 235), QColor(30, 30, 30));
-        {
-            QPainter p(&flag);
-            p.fillRect(flag.rect(),
-                       QColor(255, 255, 255, 120));  // faded so the text stays readable
-        }
-        pack.writeJpg("kuvat/ruutulippu.jpg", flag);
+        pack.writeJpg("kuvat/ruutulippu.jpg", chequeredFlag(429, 293));
     });
     jobs.push_back([](const Pack& pack) {
         pack.writeJpg("kuvat/konehuone.jpg", metalPlate(449, 273));
@@ -663,8 +685,8 @@ void addScreenJobs(std::vector<Job>& jobs) {
         });
     jobs.push_back([](const Pack& pack) {
         pack.writeJpg("kuvat/palkki.jpg", progressBar());
-        pack.writeJpg("kuvat/ladataan.jpg", loadingBox(false));
-        pack.writeJpg("kuvat/ladataan2.jpg", loadingBox(true));
+        pack.writeJpg("kuvat/ladataan.jpg", loadingBox());
+        pack.writeJpg("kuvat/ladataan2.jpg", loadingTrough());
         pack.writeJpg("kuvat/kalenteri.jpg", calendar());
         pack.writeJpg("kuvat/rahataulu.jpg", moneyBoard());
         pack.writeJpg("kuvat/visa.jpg", visa(false));

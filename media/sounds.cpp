@@ -12,10 +12,75 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 using Buffer = std::vector<double>;
 
-QByteArray wavBytes(const Buffer& samples, int rate) {
+// Every sound leaves the generator at one level: its RMS at kLevel (-12 dBFS),
+// its peak under kCeiling. A sound too spiky for both is saturated step by step until
+// its peaks fit; past a drive of 64 it keeps what it has.
+constexpr double kLevel = 0.25, kCeiling = 0.89;
+
+double rmsOf(const Buffer& b) {
+    double sq = 0;
+    for (double s : b) sq += s * s;
+    return std::sqrt(sq / double(std::max<std::size_t>(b.size(), 1)));
+}
+
+double peakOf(const Buffer& b) {
     double peak = 1e-9;
-    for (double s : samples) peak = std::max(peak, std::abs(s));
-    const double gain = 0.89 / peak;
+    for (double s : b) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+void removeDc(Buffer& b) {
+    double sum = 0;
+    for (double s : b) sum += s;
+    const double mean = sum / double(std::max<std::size_t>(b.size(), 1));
+    for (double& s : b) s -= mean;
+}
+
+Buffer saturatedToFit(const Buffer& in) {
+    Buffer out = in;
+    for (double drive = 1.25; kCeiling / peakOf(out) * rmsOf(out) < kLevel * 0.8 && drive <= 64;
+         drive *= 1.25) {
+        const double peak = peakOf(in);
+        for (std::size_t i = 0; i < in.size(); ++i) out[i] = std::tanh(drive * in[i] / peak);
+    }
+    return out;
+}
+
+// A one-shot fades in and out over a few milliseconds, so it starts and ends at rest.
+Buffer finishedOneShot(const Buffer& in, int rate) {
+    Buffer b = saturatedToFit(in);
+    removeDc(b);
+    const std::size_t in1 = std::min(b.size() / 4, std::size_t(rate / 1000)),
+                      out5 = std::min(b.size() / 4, std::size_t(rate / 200));
+    for (std::size_t i = 0; i < in1; ++i)
+        b[i] *= 0.5 - 0.5 * std::cos(kPi * double(i) / double(in1));
+    for (std::size_t i = 0; i < out5; ++i)
+        b[b.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * double(i) / double(out5));
+    return b;
+}
+
+// A loop is made to run on from its end into its start; it is turned to begin at its
+// quietest rising zero crossing, so starting it does not click either.
+Buffer finishedLoop(const Buffer& in) {
+    Buffer b = saturatedToFit(in);
+    removeDc(b);
+    const std::size_t n = b.size();
+    std::size_t best = 0;
+    double quietest = 1e9;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double before = b[(i + n - 1) % n], at = b[i];
+        if (before < 0 && at >= 0 && std::abs(before) + std::abs(at) < quietest) {
+            quietest = std::abs(before) + std::abs(at);
+            best = i;
+        }
+    }
+    std::rotate(b.begin(), b.begin() + std::ptrdiff_t(best), b.end());
+    return b;
+}
+
+QByteArray wavBytes(const Buffer& samples, int rate) {
+    const double gain =
+        std::min(kLevel / std::max(rmsOf(samples), 1e-9), kCeiling / peakOf(samples));
     QByteArray out;
     auto u32 = [&](std::uint32_t v) {
         char b[4];
@@ -43,6 +108,14 @@ QByteArray wavBytes(const Buffer& samples, int rate) {
     for (double s : samples)
         u16(std::uint16_t(std::int16_t(std::lround(std::clamp(s * gain, -1.0, 1.0) * 32767))));
     return out;
+}
+
+QByteArray oneShotWav(const Buffer& samples, int rate) {
+    return wavBytes(finishedOneShot(samples, rate), rate);
+}
+
+QByteArray loopWav(const Buffer& samples, int rate) {
+    return wavBytes(finishedLoop(samples), rate);
 }
 
 // RBJ biquad: band-pass (constant peak) or low-pass.
@@ -365,62 +438,62 @@ Buffer backfire(int rate) {
 void addSoundJobs(std::vector<Job>& jobs) {
     constexpr int fx = 22050, engineRate = 11025;
     jobs.push_back([](const Pack& pack) {
-        pack.writeBytes("äänet/ääni1.wav", wavBytes(click(fx, 1800, 0.05, 1), fx));
+        pack.writeBytes("äänet/ääni1.wav", oneShotWav(click(fx, 1800, 0.05, 1), fx));
         pack.writeBytes("äänet/ääni2.wav",
-                        wavBytes(tone(0.07, fx,
-                                      [](double t) {
-                                          return std::sin(2 * kPi * (1200 + 4000 * t) * t) *
-                                                 env(t, 0.002, 0.02);
-                                      }),
-                                 fx));
+                        oneShotWav(tone(0.07, fx,
+                                        [](double t) {
+                                            return std::sin(2 * kPi * (1200 + 4000 * t) * t) *
+                                                   env(t, 0.002, 0.02);
+                                        }),
+                                   fx));
         Buffer two = beep(660, 0.08, fx);
         const Buffer hi = beep(990, 0.1, fx);
         two.insert(two.end(), hi.begin(), hi.end());
-        pack.writeBytes("äänet/ääni3.wav", wavBytes(two, fx));
-        pack.writeBytes("äänet/Kassa.wav", wavBytes(till(fx), fx));
-        pack.writeBytes("äänet/selaus.wav", wavBytes(click(fx, 4200, 0.02, 2), fx));
-        pack.writeBytes("äänet/valo1.wav", wavBytes(beep(880, 0.22, fx), fx));
-        pack.writeBytes("äänet/valo2.wav", wavBytes(beep(1760, 0.6, fx), fx));
-        pack.writeBytes("äänet/ahto.wav", wavBytes(blowOff(fx), fx));
-        pack.writeBytes("äänet/paukku.wav", wavBytes(backfire(fx), fx));
-        pack.writeBytes("äänet/turbo.wav", wavBytes(whistle(engineRate), engineRate));
+        pack.writeBytes("äänet/ääni3.wav", oneShotWav(two, fx));
+        pack.writeBytes("äänet/Kassa.wav", oneShotWav(till(fx), fx));
+        pack.writeBytes("äänet/selaus.wav", oneShotWav(click(fx, 4200, 0.02, 2), fx));
+        pack.writeBytes("äänet/valo1.wav", oneShotWav(beep(880, 0.22, fx), fx));
+        pack.writeBytes("äänet/valo2.wav", oneShotWav(beep(1760, 0.6, fx), fx));
+        pack.writeBytes("äänet/ahto.wav", oneShotWav(blowOff(fx), fx));
+        pack.writeBytes("äänet/paukku.wav", oneShotWav(backfire(fx), fx));
+        pack.writeBytes("äänet/turbo.wav", loopWav(whistle(engineRate), engineRate));
     });
     jobs.push_back([](const Pack& pack) {
-        pack.writeBytes("äänet/burnout2.wav", wavBytes(launch(fx), fx));
-        pack.writeBytes("äänet/yleisö.wav", wavBytes(crowd(fx), fx));
+        pack.writeBytes("äänet/burnout2.wav", oneShotWav(launch(fx), fx));
+        pack.writeBytes("äänet/yleisö.wav", oneShotWav(crowd(fx), fx));
     });
     jobs.push_back([](const Pack& pack) {
-        pack.writeBytes("äänet/leikkaa.wav", wavBytes(grinding(fx), fx));
-        pack.writeBytes("äänet/tyhjäkumi.wav", wavBytes(screech(1.0, fx, 1301, true), fx));
-        pack.writeBytes("äänet/räjähdys.wav", wavBytes(explosion(fx), fx));
+        pack.writeBytes("äänet/leikkaa.wav", loopWav(grinding(fx), fx));
+        pack.writeBytes("äänet/tyhjäkumi.wav", loopWav(screech(1.0, fx, 1301, true), fx));
+        pack.writeBytes("äänet/räjähdys.wav", oneShotWav(explosion(fx), fx));
     });
     jobs.push_back([](const Pack& pack) {
         // Small four: light and buzzy. Bigger four: deeper, more bark.
-        pack.writeBytes("äänet/mopo.wav",
-                        wavBytes(engineLoop({4, 880, 12, 900, 1700, 0.006, 0.5, 2.2, {0}, {1}}, 1),
-                                 engineRate));
+        pack.writeBytes(
+            "äänet/mopo.wav",
+            loopWav(engineLoop({4, 880, 12, 900, 1700, 0.006, 0.5, 2.2, {0}, {1}}, 1), engineRate));
         pack.writeBytes(
             "äänet/s4.wav",
-            wavBytes(engineLoop({4, 1100, 10, 420, 1100, 0.010, 0.6, 2.6, {0}, {1, 0.9}}, 2),
-                     engineRate));
+            loopWav(engineLoop({4, 1100, 10, 420, 1100, 0.010, 0.6, 2.6, {0}, {1, 0.9}}, 2),
+                    engineRate));
         // Six: smooth and even, a higher note for its revs.
-        pack.writeBytes("äänet/s6.wav",
-                        wavBytes(engineLoop({6, 1320, 8, 330, 900, 0.012, 0.35, 1.6, {0}, {1}}, 3),
-                                 engineRate));
+        pack.writeBytes(
+            "äänet/s6.wav",
+            loopWav(engineLoop({6, 1320, 8, 330, 900, 0.012, 0.35, 1.6, {0}, {1}}, 3), engineRate));
         // V8: uneven bank firing gives the burble.
         pack.writeBytes("äänet/v8.wav",
-                        wavBytes(engineLoop({8,
-                                             1656,
-                                             7,
-                                             180,
-                                             520,
-                                             0.020,
-                                             0.45,
-                                             2.4,
-                                             {0, 0.18, -0.10, 0.12, 0, -0.16, 0.10, -0.08},
-                                             {1.3, 0.8, 1.0, 0.7, 1.2, 0.75, 1.1, 0.8}},
-                                            4),
-                                 engineRate));
+                        loopWav(engineLoop({8,
+                                            1656,
+                                            7,
+                                            180,
+                                            520,
+                                            0.020,
+                                            0.45,
+                                            2.4,
+                                            {0, 0.18, -0.10, 0.12, 0, -0.16, 0.10, -0.08},
+                                            {1.3, 0.8, 1.0, 0.7, 1.2, 0.75, 1.1, 0.8}},
+                                           4),
+                                engineRate));
     });
 }
 

@@ -76,8 +76,13 @@ void addTextJobs(std::vector<Job>& jobs, const QString& manualSource) {
         // rewrites both as the player chooses, so a rebuild keeps them.
         pack.writeBytesIfMissing("data/musiikki.dat", cp1252Lines({"1", "1", "1"}));
         pack.writeBytesIfMissing("data/mhz.dat", cp1252Lines({"2"}));
-        pack.makeFolder("data/Tilanteet");  // the game matches "Data" to this folder
-        pack.makeFolder("data/Talli");
+        // Saved games and the garage live in "Data", spelt as the game and the manual name
+        // it. Packs before this one made them inside "data"; an empty one of those goes, so
+        // the player finds one place for them.
+        for (const char* folder : {"Tilanteet", "Talli"}) {
+            pack.removeEmptyFolder(QString("data/") + folder);
+            pack.makeFolder(QString("Data/") + folder);
+        }
         QFile manual(manualSource);
         if (!manual.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the manual " + manualSource.toStdString());

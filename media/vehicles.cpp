@@ -47,7 +47,7 @@ Shape shapeOf(VehicleKind k) {
         case VehicleKind::MopedCar:
             return {30, 46, 6, 0.05, 0.12, 0.62, 0.76, 0.82, 0.17, 4, 8, 2};
         case VehicleKind::Mower:
-            return {30, 36, 5, 0.0, 0.0, 0.0, 0.0, 0.84, 0.16, 5, 7, 0};
+            return {30, 42, 5, 0.0, 0.0, 0.0, 0.0, 0.84, 0.16, 5, 7, 0};
         case VehicleKind::Tractor:
             return {40, 62, 4, 0.20, 0.20, 0.45, 0.45, 0.86, 0.22, 10, 18, 4};
     }
@@ -109,14 +109,20 @@ void drawStripes(QPainter& p, int style, QColor c, const QPainterPath& clip, dou
     p.restore();
 }
 
-QImage drawVehicle(int index) {
+// The dealership's pictures are drawn at this scale, so that all 106 vehicles stand at
+// their own size on its floor above the counter, five rows of about twenty.
+constexpr double kFloorScale = 0.7;
+
+QImage drawVehicle(int index, double scale) {
     const Vehicle& v = kVehicles[index];
     const Shape s = shapeOf(v.kind);
     // Leave room for tyres that stick out of the body.
     const int margin = int(std::ceil(s.tyreW / 2)) + 1;
-    QImage image = blankImage(s.w + 2 * margin, s.h + 2);
+    QImage image =
+        blankImage(int(std::ceil((s.w + 2 * margin) * scale)), int(std::ceil((s.h + 2) * scale)));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.translate(margin, 1);
 
     const QColor paint = paintOf(index);
@@ -272,7 +278,7 @@ QImage drawVehicle(int index) {
         p.save();
         p.translate(cx, v.kind == VehicleKind::TopFuel ? h * 0.55 : h * 0.5);
         p.rotate(90);
-        const QFont f = sansFont(7.5, true);
+        const QFont f = sansFont(7.5 / scale, true);  // 7.5 pixels on the picture
         p.setFont(f);
         const QFontMetricsF fm(f);
         const double room = h - 12;
@@ -288,13 +294,14 @@ QImage drawVehicle(int index) {
 }  // namespace
 
 int vehicleCount() { return int(std::size(kVehicles)); }
-QImage vehicleImage(int index) { return drawVehicle(index); }
+QImage vehicleImage(int index, double scale) { return drawVehicle(index, scale); }
 
 void addVehicleJobs(std::vector<Job>& jobs) {
     for (int i = 0; i < vehicleCount(); i += 8)
         jobs.push_back([i](const Pack& pack) {
             for (int k = i; k < std::min(i + 8, vehicleCount()); ++k)
-                pack.writePng(QString("kuvat/autot/%1.png").arg(kVehicles[k].key), drawVehicle(k));
+                pack.writePng(QString("kuvat/autot/%1.png").arg(kVehicles[k].key),
+                              drawVehicle(k, kFloorScale));
         });
 }
 

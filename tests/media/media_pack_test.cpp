@@ -14,33 +14,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "catalogue.h"
+#include "game_folder.h"
 
 namespace {
 
-const QString kGame = QStringLiteral(VORSTI_GAME_DIR);
-
-// The game's own lookup: "/" or "\" separators, each component matched without regard to case.
-std::optional<QString> resolve(const QString& relative) {
-    QString at = kGame;
-    for (const QString& part :
-         QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
-        const QStringList entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        auto hit = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-            return e.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (hit == entries.end()) return std::nullopt;
-        at += "/" + *hit;
-    }
-    return at;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using namespace media_test;
 
 QStringList screenPictures() {
     QStringList names = {"sinitausta", "tausta",     "palkki",    "ladataan",   "ladataan2",
@@ -85,16 +67,6 @@ QStringList chosenPictures() {
     return out;
 }
 
-const QStringList kSounds = {"ääni1.wav",  "ääni2.wav",   "ääni3.wav",     "Kassa.wav",
-                             "selaus.wav", "valo1.wav",   "valo2.wav",     "burnout2.wav",
-                             "yleisö.wav", "leikkaa.wav", "tyhjäkumi.wav", "räjähdys.wav",
-                             "ahto.wav",   "turbo.wav",   "paukku.wav",    "mopo.wav",
-                             "s4.wav",     "s6.wav",      "v8.wav"};
-const QStringList kLoops = {"mopo.wav",  "s4.wav",      "s6.wav",       "v8.wav",
-                            "turbo.wav", "leikkaa.wav", "tyhjäkumi.wav"};
-const QStringList kMusic = {"tekno1.mo3", "tekno2.mo3", "teema.mo3", "punk.mo3",
-                            "poppis.mo3", "ovela.mo3",  "metal.mo3", "hamy.mo3",
-                            "funk.mo3",   "hidas.mo3",  "lyhyt.mo3", "funk2.mo3"};
 const QStringList kNameFiles = {"/data/divari1.div", "/data/divari2.div", "/data/divari3.div",
                                 "/data/Divari4.div", "/data/Divari5.div", "/data/funny.div",
                                 "/data/topfuel.div"};
@@ -223,22 +195,6 @@ TEST(MediaPack, MaskPairsMatchTheirPictures) {
     }
 }
 
-struct Wav {
-    SF_INFO info{};
-    std::vector<short> frames;
-};
-
-std::optional<Wav> readWav(const QString& path) {
-    Wav w;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &w.info);
-    if (!f) return std::nullopt;
-    w.frames.resize(std::size_t(w.info.frames * w.info.channels));
-    const sf_count_t got = sf_readf_short(f, w.frames.data(), w.info.frames);
-    sf_close(f);
-    if (got != w.info.frames) return std::nullopt;
-    return w;
-}
-
 TEST(MediaPack, SoundsAre16BitPcmWithSound) {
     for (const QString& s : kSounds) {
         SCOPED_TRACE(s.toStdString());
@@ -332,6 +288,94 @@ TEST(MediaPack, ManualIsSelfContainedAndCoversTheGame) {
     for (const char* topic : {"Välilyönti", "Ylänuoli", "Ctrl", "Esc", "pokaali", "Autokauppa",
                               "Tekniikka", "Säädöt", "Sponsorit", "Varttimaili", "läpäisty"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
+}
+
+int shareOf(const QImage& img, const std::function<bool(QRgb)>& test, const QRect& area) {
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) hits += test(img.pixel(x, y));
+    return 100 * hits / std::max(1, area.width() * area.height());
+}
+
+bool titleYellow(QRgb c) { return qRed(c) > 190 && qGreen(c) > 160 && qBlue(c) < 140; }
+
+TEST(MediaPack, ChequeredFlagIsBlackAndWhite) {
+    const QImage flag(*resolve("kuvat/ruutulippu.jpg"));
+    ASSERT_FALSE(flag.isNull());
+    const int dark = shareOf(
+        flag, [](QRgb c) { return qGray(c) < 50; }, flag.rect());
+    const int light = shareOf(
+        flag, [](QRgb c) { return qGray(c) > 200; }, flag.rect());
+    EXPECT_GE(dark, 35) << "% black";
+    EXPECT_GE(light, 35) << "% white";
+    EXPECT_LE(shareOf(
+                  flag, [](QRgb c) { return QColor(c).hsvSaturation() > 40; }, flag.rect()),
+              1);
+}
+
+TEST(MediaPack, LoadingTitleIsNotUnderTheProgressBar) {
+    // The start screen's loading box is 260 x 110 and shows ladataan.jpg; the bar's trough
+    // at (20, 24), 220 x 30, shows ladataan2.jpg over it.
+    const QImage box(*resolve("kuvat/ladataan.jpg"));
+    const QImage trough(*resolve("kuvat/ladataan2.jpg"));
+    ASSERT_EQ(box.size(), QSize(260, 110)) << "drawn at the box's size, never stretched";
+    ASSERT_EQ(trough.size(), QSize(220, 30));
+    const QRect underTheBar(20, 24, 220, 30);
+    EXPECT_GE(shareOf(box, titleYellow, QRect(0, 0, 260, 24)), 2) << "the title above the bar";
+    EXPECT_EQ(shareOf(box, titleYellow, underTheBar), 0);
+    EXPECT_EQ(shareOf(trough, titleYellow, trough.rect()), 0) << "the trough is plain";
+}
+
+TEST(MediaPack, DealershipYardLineRunsAboveTheCounter) {
+    // The dealership is the picture's size; its counter of panels starts at y = 392.
+    const QImage yard(*resolve("kuvat/asfaltti.jpg"));
+    ASSERT_EQ(yard.size(), QSize(794, 578));
+    auto yellow = [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 130 && qBlue(c) < 90; };
+    int lineRows = 0;
+    for (int y = 0; y < yard.height(); ++y)
+        if (shareOf(yard, yellow, QRect(0, y, yard.width(), 1)) > 50) {
+            ++lineRows;
+            EXPECT_LT(y, 392) << "the yellow line runs through the counter";
+        }
+    EXPECT_GE(lineRows, 3);
+}
+
+TEST(MediaPack, DesktopIconAtEachSize) {
+    for (int size : {48, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon(
+            QString("%1/hicolor/%2x%2/apps/vorsti.png").arg(VORSTI_ICON_DIR).arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "rounded corners show the desktop";
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        // The V: bright yellow over a tenth of the middle row at least.
+        EXPECT_GE(shareOf(icon, titleYellow, QRect(0, size / 2, size, 1)), 10);
+    }
+}
+
+// Every folder the manual names is there under exactly that spelling, and saved games and
+// garage files have that one place only.
+TEST(MediaPack, ManualNamesTheFoldersAsTheyAreOnDisk) {
+    const QString html = QString::fromUtf8(readAll(*resolve("/Ohjekirja.htm")));
+    const QRegularExpression code(QStringLiteral("<code>(Data[/\\\\][^<]+)</code>"));
+    QStringList named;
+    for (const auto& m : code.globalMatch(html)) named << m.captured(1);
+    EXPECT_EQ(named, QStringList({"Data/Tilanteet", "Data/Talli"}));
+    for (const QString& folder : named) {
+        SCOPED_TRACE(folder.toStdString());
+        QString at = kGame;
+        for (const QString& part : folder.split('/')) {
+            EXPECT_TRUE(QDir(at).entryList(QDir::Dirs).contains(part)) << "spelt differently";
+            at += "/" + part;
+        }
+        int places = 0;
+        for (const QString& top : QDir(kGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (top.compare("data", Qt::CaseInsensitive) == 0 &&
+                QFileInfo(kGame + "/" + top + "/" + folder.section('/', 1)).isDir())
+                ++places;
+        EXPECT_EQ(places, 1);
+    }
 }
 
 TEST(MediaPack, GeneratorWritesTheSameBytesEveryRun) {

@@ -13,12 +13,14 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The floor: the vehicles in catalogue order, row after row over the upper
-// two thirds of the screen. Sizes in pixels.
-constexpr int kCellWidth = 40;
-constexpr int kCellHeight = 62;
-constexpr int kPerRow = 19;
-constexpr int kFloorTop = 8;
+// The floor: the vehicles on offer in catalogue order, row after row above the counter,
+// each at the size of its picture. Sizes in pixels.
+constexpr int kFloorTop = 6;
+constexpr int kFloorBottom = 380;
+constexpr int kFloorSide = 6;
+constexpr int kGap = 3;
+// A vehicle whose picture is missing still has a place to point at.
+constexpr QSize kNoPicture(40, 62);
 constexpr int kPreloadChunk = 4;
 
 const char* const kPanelStyle = "background: rgba(0, 0, 0, 150); color: white; padding: 1px 4px;";
@@ -38,9 +40,9 @@ Kauppa::Kauppa(Session& session, QWidget* stage) : Screen(session, "Kauppa", 119
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
-        l->resize(kCellWidth, kCellHeight);
+        l->resize(kNoPicture);
         l->hide();
-        vehicles_.push_back({&v, l});
+        vehicles_.push_back({&v, l, QPixmap(), false});
     }
     // The pictures are read a few at a time while the player is elsewhere,
     // so that the first visit does not wait for a hundred files.
@@ -144,24 +146,71 @@ void Kauppa::showPicture(QLabel* target, const Picture& picture) {
 void Kauppa::loadVehicle(VehicleWidget& v) {
     if (v.loaded) return;
     v.loaded = true;
-    showPicture(v.label, std::string(v.vehicle->key));
+    v.picture = LoadPicture(session_.folder(), std::string(v.vehicle->key));
 }
 
 void Kauppa::layOutFloor() {
-    // The vehicles on offer fill the rows in catalogue order, without gaps.
-    const int left = (width() - kPerRow * kCellWidth) / 2;
-    int slot = 0;
+    std::vector<VehicleWidget*> onShow;
     for (std::size_t i = 0; i < vehicles_.size(); ++i) {
-        QLabel* l = vehicles_[i].label;
-        if (!shown_[i]) {
-            l->hide();
-            continue;
+        if (shown_[i]) {
+            loadVehicle(vehicles_[i]);
+            onShow.push_back(&vehicles_[i]);
+        } else {
+            vehicles_[i].label->hide();
         }
-        l->setGeometry(left + (slot % kPerRow) * kCellWidth,
-                       kFloorTop + (slot / kPerRow) * kCellHeight, kCellWidth, kCellHeight);
-        loadVehicle(vehicles_[i]);
-        l->show();
-        ++slot;
+    }
+    auto sizeAt = [](const VehicleWidget* v, double scale) {
+        const QSize natural = v->picture.isNull() ? kNoPicture : v->picture.size();
+        return QSize(std::max(1, int(natural.width() * scale)),
+                     std::max(1, int(natural.height() * scale)));
+    };
+    struct Row {
+        std::vector<VehicleWidget*> vehicles;
+        int width = 0, height = 0;
+    };
+    auto rowsAt = [&](double scale) {
+        std::vector<Row> rows(1);
+        for (VehicleWidget* v : onShow) {
+            const QSize s = sizeAt(v, scale);
+            if (!rows.back().vehicles.empty() &&
+                rows.back().width + kGap + s.width() > width() - 2 * kFloorSide)
+                rows.emplace_back();
+            Row& r = rows.back();
+            r.width += (r.vehicles.empty() ? 0 : kGap) + s.width();
+            r.height = std::max(r.height, s.height());
+            r.vehicles.push_back(v);
+        }
+        return rows;
+    };
+    auto heightOf = [](const std::vector<Row>& rows) {
+        int h = 0;
+        for (const Row& r : rows) h += r.height + kGap;
+        return h - kGap;
+    };
+    // Every picture at its own size; a floor too full for the room above the counter
+    // (pictures of the player's own, say) is shown smaller, all pictures alike.
+    double scale = 1.0;
+    std::vector<Row> rows = rowsAt(scale);
+    while (heightOf(rows) > kFloorBottom - kFloorTop && scale > 0.2) {
+        scale *= 0.95;
+        rows = rowsAt(scale);
+    }
+    int y = kFloorTop;
+    for (const Row& r : rows) {
+        int x = (width() - r.width) / 2;
+        for (VehicleWidget* v : r.vehicles) {
+            const QSize s = sizeAt(v, scale);
+            v->label->setGeometry(x, y + (r.height - s.height()) / 2, s.width(), s.height());
+            if (v->picture.isNull())
+                v->label->clear();
+            else
+                v->label->setPixmap(scale == 1.0 ? v->picture
+                                                 : v->picture.scaled(s, Qt::KeepAspectRatio,
+                                                                     Qt::SmoothTransformation));
+            v->label->show();
+            x += s.width() + kGap;
+        }
+        y += r.height + kGap;
     }
 }
 

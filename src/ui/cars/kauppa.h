@@ -28,6 +28,7 @@ private:
     struct VehicleWidget {
         const Vehicle* vehicle;
         QLabel* label;
+        QPixmap picture;  // at its own size
         bool loaded = false;
     };
 

@@ -328,6 +328,14 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     panel.setColor(QPalette::Window, QColor(200, 200, 200));
     Tulos_->setPalette(panel);
     Tulos_->hide();
+    // The result stands on a light card, so it reads on any picture behind it (the
+    // chequered flag among them), which shows round the card.
+    auto* card = new QWidget(Tulos_);
+    card->setGeometry(6, 3, 333, 214);
+    card->setAutoFillBackground(true);
+    QPalette light = card->palette();
+    light.setColor(QPalette::Window, QColor(255, 255, 255, 215));
+    card->setPalette(light);
 
     auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
     title->setObjectName("Label1");

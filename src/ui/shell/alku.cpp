@@ -88,10 +88,24 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
             [this](int row) { act([row](Context& cx) { ChooseDecade(cx, row); }); });
     const QString year = QStringLiteral("Aloitusvuosi :         - luku");
     QLabel* label4 = label("Label4", year, kLeft + 10, 344, 220, 18);
-    // The year sits in the gap the caption leaves for it.
-    const int gap =
-        QFontMetrics(label4->font()).horizontalAdvance(QStringLiteral("Aloitusvuosi : "));
-    Vuosiluku_ = label("Vuosiluku", QStringLiteral("1980"), kLeft + 10 + gap, 344, 40, 18);
+    // The year sits in the blanks the caption leaves for it, a blank's width clear of the
+    // colon and of the dash: the blanks are widened until four digits fit so.
+    const QString beforeGap = year.left(year.indexOf(':') + 1);
+    const QString throughGap = year.left(year.indexOf('-'));
+    QFont spaced = label4->font();
+    auto gapWidth = [&] {
+        const QFontMetrics fm(spaced);
+        return fm.horizontalAdvance(throughGap) - fm.horizontalAdvance(beforeGap);
+    };
+    const QFontMetrics plain(label4->font());
+    const int wanted =
+        plain.horizontalAdvance(QStringLiteral("0000")) + 2 * plain.horizontalAdvance(' ');
+    for (int extra = 1; gapWidth() < wanted && extra <= 20; ++extra) spaced.setWordSpacing(extra);
+    label4->setFont(spaced);
+    const int gapLeft = QFontMetrics(spaced).horizontalAdvance(beforeGap);
+    Vuosiluku_ =
+        label("Vuosiluku", QStringLiteral("1980"), kLeft + 10 + gapLeft, 344, gapWidth(), 18);
+    Vuosiluku_->setAlignment(Qt::AlignCenter);
     frame(kLeft, 198, kColumn, 172);
 
     // Sound and display options.

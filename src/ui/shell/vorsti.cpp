@@ -21,6 +21,36 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A heading over a row of boxes: each word is drawn centred over its own box. The label
+// keeps its whole text, so a screen reader reads it as one heading.
+class ColumnHeading : public QLabel {
+public:
+    ColumnHeading(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    void standOver(std::vector<QWidget*> boxes) {
+        boxes_ = std::move(boxes);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QStringList words = text().split(' ', Qt::SkipEmptyParts);
+        if (words.size() != qsizetype(boxes_.size())) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const int centre = boxes_[std::size_t(i)]->geometry().center().x() - x();
+            const int w = fontMetrics().horizontalAdvance(words[i]);
+            p.drawText(QRect(centre - w / 2 - 1, 0, w + 2, height()), Qt::AlignCenter, words[i]);
+        }
+    }
+
+private:
+    std::vector<QWidget*> boxes_;
+};
+
 struct MenuRow {
     const char* name;
     int y;  // twips
@@ -291,12 +321,15 @@ void Vorsti::buildTalli2() {
     tappio_ = label(talli2_, "tappio", QString(), 0, 1140, 495, 255);
     tappio_->move(lostX, tappio_->y());
 
-    label(talli2_, "Label2", "HP Välitys Paino Pito Kulutus", 120, 1500, 3255, 255);
+    auto* figuresHeading = new ColumnHeading("HP Välitys Paino Pito Kulutus", talli2_);
+    figuresHeading->setObjectName(QStringLiteral("Label2"));
+    figuresHeading->setGeometry(Px(120), Px(1500), Px(3255), Px(255));
     HPp_ = figure("HPp", "HP", 120, 1755, 615);
     Väli_ = figure("Väli", "Välitys", 780, 1755, 615);
     Paino_ = figure("Paino", "Paino", 1440, 1755, 615);
     Pito_ = figure("Pito", "Pito", 2100, 1755, 615);
     Kulutus_ = figure("Kulutus", "Kulutus", 2760, 1755, 615);
+    figuresHeading->standOver({HPp_, Väli_, Paino_, Pito_, Kulutus_});
 
     Auto_ = picture(talli2_, "Auto", "Omistamasi Auto", 3480, 120, 3135, 1455);
     // The car is shown as drawn, centred; only a picture too big for the box

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "game/cars/vehicle_catalogue.h"
@@ -29,8 +30,10 @@ protected:
     void SetUp() override {
         random.fallback = 0.9;
         // Every vehicle has its picture; the Suzuki's is plain red.
+        std::size_t index = 0;
         for (const Vehicle& v : Vehicles())
-            picture(std::string(v.key), v.key == "Picture42" ? Qt::red : Qt::darkGray);
+            picture(std::string(v.key), v.key == "Picture42" ? Qt::red : Qt::darkGray,
+                    pictureSize(index++));
         BuildScreens(session, &stage);
         stage.show();
         StartGame(session);
@@ -40,8 +43,11 @@ protected:
         ASSERT_NE(kauppa, nullptr);
     }
 
-    void picture(const std::string& key, Qt::GlobalColor colour) {
-        QImage img(40, 70, QImage::Format_ARGB32);
+    // The size of the catalogue's n-th picture in the program folder.
+    virtual QSize pictureSize(std::size_t) const { return {40, 70}; }
+
+    void picture(const std::string& key, Qt::GlobalColor colour, QSize size) {
+        QImage img(size, QImage::Format_ARGB32);
         img.fill(colour);
         const auto path = dir.path() / "kuvat" / "autot" / (key + ".png");
         std::filesystem::create_directories(path.parent_path());
@@ -219,6 +225,83 @@ TEST_F(KauppaScreen, PointingDeliveredDuringTheRefreshRunsAfterIt) {
     EXPECT_EQ(session.g().Kauppa.text1, "Suzuki Lava 1.0l");
     EXPECT_EQ(text("text1"), "Suzuki Lava 1.0l");
     EXPECT_FALSE(session.busy());
+}
+
+// The floor as the player sees it: every vehicle's picture in catalogue order, row after
+// row above the counter, none covering another.
+class KauppaFloor : public KauppaScreen {
+protected:
+    struct Placed {
+        QString key;
+        QRect at;
+        QSize shown;
+    };
+    std::vector<Placed> floor() {
+        std::vector<Placed> out;
+        for (const Vehicle& v : Vehicles()) {
+            auto* l = kauppa->findChild<QLabel*>(QString::fromUtf8(v.key.data(), v.key.size()));
+            if (l && l->isVisible())
+                out.push_back({l->objectName(), l->geometry(), l->pixmap().size()});
+        }
+        return out;
+    }
+    void expectRowsAboveTheCounter(const std::vector<Placed>& placed) {
+        const int counter = in<QLabel>(kauppa, "Label1")->geometry().top();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            SCOPED_TRACE(placed[i].key.toStdString());
+            EXPECT_TRUE(kauppa->rect().contains(placed[i].at));
+            EXPECT_LT(placed[i].at.bottom(), counter);
+            EXPECT_EQ(placed[i].shown, placed[i].at.size()) << "picture fills its place";
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed[i].at.intersects(placed[j].at)) << placed[j].key.toStdString();
+            if (i > 0) {
+                // Catalogue order: to the right on the same row, or lower down.
+                const QRect& before = placed[i - 1].at;
+                EXPECT_TRUE(placed[i].at.left() > before.right() ||
+                            placed[i].at.top() > before.bottom() - before.height() / 2);
+            }
+        }
+    }
+};
+
+class KauppaFloorOfManySizes : public KauppaFloor {
+protected:
+    QSize pictureSize(std::size_t n) const override {
+        return {24 + int(n * 7 % 17), 34 + int(n * 11 % 27)};
+    }
+};
+
+TEST_F(KauppaFloorOfManySizes, EachVehicleStandsAtTheSizeOfItsPicture) {
+    newGameIn1980();
+    click(in<QPushButton>(hub, "Command1"));
+    ASSERT_TRUE(kauppa->isVisible());
+    const auto placed = floor();
+    ASSERT_EQ(placed.size(), 67u);
+    std::map<QString, QSize> own;
+    std::size_t n = 0;
+    for (const Vehicle& v : Vehicles())
+        own[QString::fromUtf8(v.key.data(), v.key.size())] = pictureSize(n++);
+    for (const Placed& p : placed) EXPECT_EQ(p.at.size(), own[p.key]) << p.key.toStdString();
+    expectRowsAboveTheCounter(placed);
+}
+
+class KauppaFloorOfBigPictures : public KauppaFloor {
+protected:
+    QSize pictureSize(std::size_t) const override { return {60, 120}; }
+};
+
+TEST_F(KauppaFloorOfBigPictures, PicturesTooBigForTheFloorAreAllShownSmaller) {
+    newGameIn1980();
+    click(in<QPushButton>(hub, "Command1"));
+    ASSERT_TRUE(kauppa->isVisible());
+    const auto placed = floor();
+    ASSERT_EQ(placed.size(), 67u);
+    for (const Placed& p : placed) {
+        EXPECT_EQ(p.at.size(), placed.front().at.size()) << "all alike";
+        EXPECT_LT(p.at.height(), 120);
+        EXPECT_NEAR(p.at.width() * 2.0, p.at.height(), 2.0) << "keeps its shape";
+    }
+    expectRowsAboveTheCounter(placed);
 }
 
 }  // namespace

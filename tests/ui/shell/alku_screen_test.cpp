@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ink.h"
 #include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -135,6 +136,32 @@ TEST_F(AlkuScreenTest, TickingACheckBoxWritesTheSettingsFile) {
     auto* reso = control<QCheckBox>("Reso");
     QTest::mouseClick(reso, Qt::LeftButton, {}, onBox(reso));
     EXPECT_EQ(dir.read("data/musiikki.dat"), "1\r\n0\r\n0\r\n");
+}
+
+TEST_F(AlkuScreenTest, TheStartingYearStandsClearInItsCaption) {
+    auto* caption = control<QLabel>("Label4");
+    auto* year = control<QLabel>("Vuosiluku");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(caption->text(), "Aloitusvuosi :         - luku");
+    for (int row : {0, 5}) {  // 1960 and 1990
+        control<QListWidget>("Vuosilista")->setCurrentRow(row);
+        SCOPED_TRACE(year->text().toStdString());
+        const auto digits = test::InkRuns(year, 1000);
+        ASSERT_EQ(digits.size(), 1u);
+        // The caption's colon ends before the year, its dash starts after it, each at
+        // least two pixels clear.
+        int colonEnd = -1, dashStart = -1;
+        for (const auto& [first, last] : test::InkRuns(caption, 1)) {
+            if (last < digits[0].first) colonEnd = last;
+            if (first > digits[0].second && dashStart < 0) dashStart = first;
+            EXPECT_TRUE(last < digits[0].first - 2 || first > digits[0].second + 2)
+                << "caption ink at " << first << ".." << last << " touches the year at "
+                << digits[0].first << ".." << digits[0].second;
+        }
+        EXPECT_GE(colonEnd, 0);
+        EXPECT_GE(dashStart, 0);
+    }
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ink.h"
 #include "screen_fixture.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
+#include "ui/common/accessible.h"
 #include "ui/common/screen.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -162,6 +164,25 @@ TEST_F(HubScreen, TheHubShowsItsOwnPointer) {
     ASSERT_EQ(img.size(), QSize(32, 32));
     EXPECT_EQ(img.pixelColor(16, 16), QColor(Qt::yellow));
     EXPECT_NE(stage.cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(HubScreen, GaragePanelHeadsEachFigureBoxWithItsWord) {
+    QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+    auto* heading = control<QLabel>("Label2");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "HP Välitys Paino Pito Kulutus");
+    EXPECT_EQ(SpokenName(heading), heading->text());
+    // Words are at least a few pixels apart; letters of a word are not.
+    const auto words = test::InkRuns(heading, 4);
+    const char* boxes[] = {"HPp", "Väli", "Paino", "Pito", "Kulutus"};
+    ASSERT_EQ(words.size(), std::size(boxes));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QRect box = control<QLineEdit>(boxes[i])->geometry();
+        const int centre = (words[i].first + words[i].second) / 2;
+        EXPECT_NEAR(centre, box.center().x(), 3) << boxes[i];
+        EXPECT_GE(words[i].first, box.left() - 4) << boxes[i];
+        EXPECT_LE(words[i].second, box.right() + 4) << boxes[i];
+    }
 }
 
 }  // namespace
