@@ -107,6 +107,10 @@ struct SampleFormat {
     int rate, channels, bits;
 };
 
+void PrintTo(const SampleFormat& f, std::ostream* os) {
+    *os << f.rate << " Hz, " << f.channels << " channel(s), " << f.bits << " bits";
+}
+
 class SampleSlotTest : public AudioTest, public ::testing::WithParamInterface<SampleFormat> {};
 
 TEST_P(SampleSlotTest, PlaysLoopsFollowsFrequencyAndStops) {
@@ -142,7 +146,13 @@ TEST_P(SampleSlotTest, PlaysLoopsFollowsFrequencyAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, SampleSlotTest,
                          ::testing::Values(SampleFormat{22050, 1, 8}, SampleFormat{11025, 2, 16},
-                                           SampleFormat{44100, 1, 16}));
+                                           SampleFormat{44100, 1, 16}),
+                         [](const auto& info) {
+                             const SampleFormat& f = info.param;
+                             return std::to_string(f.rate) + "Hz" +
+                                    (f.channels == 1 ? "Mono" : "Stereo") + std::to_string(f.bits) +
+                                    "Bit";
+                         });
 
 TEST_F(AudioTest, EachControlKeepsItsOwnSlots) {
     UseAudio();
