@@ -319,6 +319,26 @@ TEST_F(GameSoundTest, MissingFilesAreReportedAndTheGameGoesOn) {
     EXPECT_FALSE(g.Alku.Timer2);
 }
 
+// A 42-byte FLAC header claiming 2^36 - 1 frames, or a WAV claiming 4 GiB,
+// saved as the browse sound once ended the program at "Aloita peli".
+TEST_F(GameSoundTest, ADamagedSampleIsReportedLikeAMissingOne) {
+    const std::string damaged[] = {test::FlacHeader(0xFFFFFFFFFull), test::FlacHeader(0),
+                                   test::WavHeader(22050, 1, 0xFFFFFFFFu, 0)};
+    for (const std::string& bytes : damaged) {
+        messages.clear();
+        WriteSounds();
+        dir.write("äänet/selaus.wav", bytes);
+        Context& c = Start(MakeAudio());
+        InitialiseSounds(c);
+        EXPECT_EQ(messages, std::vector<std::string>{std::string(kSoundInitFailed)});
+        PlayMenuSound(c, 5);  // the damaged one: silence
+        PlayMenuSound(c, 1);
+        EXPECT_GT(Peak(Render(2048)), 0.1) << "the sounds that did load play";
+        cx.reset();
+        host.reset();
+    }
+}
+
 TEST_F(GameSoundTest, TracksFollowEachOther) {
     g.Alku.Tehosteet = 0;
     dir.write("Musa/lyhyt.mo3", TinyMod());
