@@ -161,12 +161,14 @@ std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8) {
 
 std::string CharactersNotWritable(std::string_view utf8) {
     std::string out;
+    std::u32string seen;
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::size_t start = i;
-        if (Cp1252Byte(NextNameCodePoint(utf8, i)) >= 0) continue;
-        const std::string_view ch = utf8.substr(start, i - start);
-        if (out.find(ch) == std::string::npos) out += ch;
+        const char32_t cp = NextNameCodePoint(utf8, i);
+        if (Cp1252Byte(cp) >= 0 || seen.find(cp) != std::u32string::npos) continue;
+        seen += cp;
+        out += utf8.substr(start, i - start);
     }
     return out;
 }
