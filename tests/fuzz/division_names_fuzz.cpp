@@ -14,8 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static vorsti::test::TempFolder dir;
     static const vorsti::Folder folder(dir.path());
-    folder.WriteBytes("/data/divari3.div",
-                      std::string_view(reinterpret_cast<const char*>(data), size));
+    // Written as the media pack would leave it (no sync: thousands a second).
+    dir.write("data/divari3.div", std::string(reinterpret_cast<const char*>(data), size));
     vorsti::GameRecord g;
     vorsti::test::RecordingHost host;
     vorsti::test::ScriptedRandom random;
