@@ -14,10 +14,9 @@ if [ "${1:-}" = "--sanitize" ]; then
           "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
     cmake --build "$build_dir" --parallel
     cd "$build_dir"
-    # Qt, fontconfig and the OpenAL driver keep caches for the whole run that
-    # the leak checker would report at exit: leaks are not what this pass
-    # looks for. Everything else stops the test with a report.
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+    # Leaks are checked too: Qt under the offscreen platform and the null
+    # OpenAL driver leave nothing behind that the checker reports.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null ctest --output-on-failure --parallel 2
     exit
