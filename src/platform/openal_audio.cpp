@@ -1,7 +1,5 @@
 #include "platform/openal_audio.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -10,76 +8,14 @@
 #include <libopenmpt/libopenmpt.hpp>
 #include <sstream>
 
+#include "platform/sample_decoder.h"
+
 namespace vorsti {
 namespace {
 
 // About 93 ms a buffer: four of them ride out a busy interface thread.
 constexpr std::size_t kStreamFrames = 4096;
 constexpr int kRefillMs = 25;
-
-bool ReadBytes(const std::string& file, std::vector<char>& out) {
-    const std::filesystem::path p(std::u8string(file.begin(), file.end()));
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return !out.empty();
-}
-
-// libsndfile reads from memory, so paths go through std::filesystem the
-// same way on every platform.
-struct MemoryFile {
-    const std::vector<char>& bytes;
-    sf_count_t pos = 0;
-};
-sf_count_t MemLength(void* user) {
-    return sf_count_t(static_cast<MemoryFile*>(user)->bytes.size());
-}
-sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
-    auto* m = static_cast<MemoryFile*>(user);
-    const sf_count_t size = sf_count_t(m->bytes.size());
-    sf_count_t to = offset;
-    if (whence == SEEK_CUR) to += m->pos;
-    if (whence == SEEK_END) to += size;
-    if (to < 0 || to > size) return -1;
-    return m->pos = to;
-}
-sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
-    auto* m = static_cast<MemoryFile*>(user);
-    const sf_count_t n = std::min(count, sf_count_t(m->bytes.size()) - m->pos);
-    if (n <= 0) return 0;
-    std::memcpy(ptr, m->bytes.data() + m->pos, std::size_t(n));
-    m->pos += n;
-    return n;
-}
-sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
-sf_count_t MemTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
-
-struct Pcm {
-    std::vector<short> samples;
-    int channels = 0;
-    int rate = 0;
-};
-
-// Any WAV libsndfile reads (8 or 16 bit and more), as 16-bit mono or stereo.
-bool DecodeSample(const std::vector<char>& bytes, Pcm& pcm) {
-    MemoryFile mem{bytes};
-    SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
-    SF_INFO info{};
-    SNDFILE* f = sf_open_virtual(&io, SFM_READ, &info, &mem);
-    if (!f) return false;
-    bool ok = (info.channels == 1 || info.channels == 2) && info.samplerate > 0 && info.frames > 0;
-    if (ok) {
-        sf_command(f, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-        pcm.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
-        const sf_count_t got = sf_readf_short(f, pcm.samples.data(), info.frames);
-        pcm.samples.resize(std::size_t(std::max<sf_count_t>(got, 0)) * std::size_t(info.channels));
-        pcm.channels = info.channels;
-        pcm.rate = info.samplerate;
-        ok = got > 0;
-    }
-    sf_close(f);
-    return ok;
-}
 
 void MakeFlat(ALuint source) {
     // Samples play as they are: no position, no distance fading.
@@ -164,7 +100,7 @@ bool OpenAlAudio::loadSample(SoundControl c, const std::string& file) {
     if (!ready() || at(c).current < 1) return false;
     std::vector<char> bytes;
     Pcm pcm;
-    if (!ReadBytes(file, bytes) || !DecodeSample(bytes, pcm)) return false;
+    if (!ReadSoundFile(file, bytes) || !DecodeSample(bytes, pcm)) return false;
 
     Slot s;
     s.rate = pcm.rate;
@@ -222,15 +158,9 @@ bool OpenAlAudio::setFrequency(SoundControl c, int hertz) {
 bool OpenAlAudio::loadMusic(SoundControl c, const std::string& file) {
     if (!ready()) return false;
     std::vector<char> bytes;
-    if (!ReadBytes(file, bytes)) return false;
-    std::unique_ptr<openmpt::module> module;
-    try {
-        // libopenmpt tells the format from the content, whatever the name.
-        std::ostringstream quiet;
-        module = std::make_unique<openmpt::module>(bytes, quiet);
-    } catch (...) {
-        return false;
-    }
+    if (!ReadSoundFile(file, bytes)) return false;
+    std::unique_ptr<openmpt::module> module = LoadModule(bytes);
+    if (!module) return false;
     Music& m = at(c).music;
     stopStream(m);
     m.module = std::move(module);

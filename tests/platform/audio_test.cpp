@@ -107,6 +107,10 @@ struct SampleFormat {
     int rate, channels, bits;
 };
 
+void PrintTo(const SampleFormat& f, std::ostream* os) {
+    *os << f.rate << " Hz, " << f.channels << " channel(s), " << f.bits << " bits";
+}
+
 class SampleSlotTest : public AudioTest, public ::testing::WithParamInterface<SampleFormat> {};
 
 TEST_P(SampleSlotTest, PlaysLoopsFollowsFrequencyAndStops) {
@@ -142,7 +146,13 @@ TEST_P(SampleSlotTest, PlaysLoopsFollowsFrequencyAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, SampleSlotTest,
                          ::testing::Values(SampleFormat{22050, 1, 8}, SampleFormat{11025, 2, 16},
-                                           SampleFormat{44100, 1, 16}));
+                                           SampleFormat{44100, 1, 16}),
+                         [](const auto& info) {
+                             const SampleFormat& f = info.param;
+                             return std::to_string(f.rate) + "Hz" +
+                                    (f.channels == 1 ? "Mono" : "Stereo") + std::to_string(f.bits) +
+                                    "Bit";
+                         });
 
 TEST_F(AudioTest, EachControlKeepsItsOwnSlots) {
     UseAudio();
@@ -307,6 +317,26 @@ TEST_F(GameSoundTest, MissingFilesAreReportedAndTheGameGoesOn) {
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages.back(), std::string(kNextTrackFailed));
     EXPECT_FALSE(g.Alku.Timer2);
+}
+
+// A 42-byte FLAC header claiming 2^36 - 1 frames, or a WAV claiming 4 GiB,
+// saved as the browse sound once ended the program at "Aloita peli".
+TEST_F(GameSoundTest, ADamagedSampleIsReportedLikeAMissingOne) {
+    const std::string damaged[] = {test::FlacHeader(0xFFFFFFFFFull), test::FlacHeader(0),
+                                   test::WavHeader(22050, 1, 0xFFFFFFFFu, 0)};
+    for (const std::string& bytes : damaged) {
+        messages.clear();
+        WriteSounds();
+        dir.write("äänet/selaus.wav", bytes);
+        Context& c = Start(MakeAudio());
+        InitialiseSounds(c);
+        EXPECT_EQ(messages, std::vector<std::string>{std::string(kSoundInitFailed)});
+        PlayMenuSound(c, 5);  // the damaged one: silence
+        PlayMenuSound(c, 1);
+        EXPECT_GT(Peak(Render(2048)), 0.1) << "the sounds that did load play";
+        cx.reset();
+        host.reset();
+    }
 }
 
 TEST_F(GameSoundTest, TracksFollowEachOther) {

@@ -93,4 +93,40 @@ inline std::string TinyMod() {
     return m;
 }
 
+// The 42 bytes a FLAC file starts with: the signature and a STREAMINFO block
+// that claims `totalFrames` frames (36 bits) and no audio after it.
+inline std::string FlacHeader(std::uint64_t totalFrames, int rate = 44100, int channels = 2) {
+    std::string f = "fLaC";
+    f += char(0x80);  // last metadata block, STREAMINFO
+    f += char(0), f += char(0), f += char(34);
+    PutBe16(f, 4096);  // block sizes
+    PutBe16(f, 4096);
+    f += std::string(6, '\0');  // frame sizes unknown
+    // 20 bits rate, 3 bits channels - 1, 5 bits bits - 1, 36 bits frames.
+    const std::uint64_t packed = (std::uint64_t(rate) << 44) | (std::uint64_t(channels - 1) << 41) |
+                                 (std::uint64_t(15) << 36) | (totalFrames & 0xFFFFFFFFFull);
+    for (int i = 7; i >= 0; --i) f += char((packed >> (8 * i)) & 0xff);
+    f += std::string(16, '\0');  // MD5 unknown
+    return f;
+}
+
+// A 16-bit PCM WAV header whose data chunk claims `dataBytes` bytes, with
+// `actual` bytes of silence after it.
+inline std::string WavHeader(int rate, int channels, std::uint32_t dataBytes, std::size_t actual) {
+    const int block = channels * 2;
+    std::string wav = "RIFF";
+    Put32(wav, std::uint32_t(36 + actual));
+    wav += "WAVEfmt ";
+    Put32(wav, 16);
+    Put16(wav, 1);
+    Put16(wav, unsigned(channels));
+    Put32(wav, std::uint32_t(rate));
+    Put32(wav, std::uint32_t(rate * block));
+    Put16(wav, unsigned(block));
+    Put16(wav, 16);
+    wav += "data";
+    Put32(wav, dataBytes);
+    return wav + std::string(actual, '\0');
+}
+
 }  // namespace vorsti::test

@@ -1,5 +1,6 @@
 #include "game/core/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -67,7 +68,110 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return 0xFFFD;
 }
 
+// The byte a code point has in the code page, or -1.
+int Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
+    for (std::size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) return int(0x80 + k);
+    return -1;
+}
+
+struct FoldRun {
+    char32_t first;
+    int count;
+    int delta;
+    int step;
+};
+constexpr FoldRun kFoldRuns[] = {
+#include "game/core/case_fold_table.inc"
+};
+
+// Strict decoding for names: overlong forms, surrogates and stray bytes are
+// not characters, so each such byte gets a value above U+10FFFF of its own.
+char32_t NextNameCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const char32_t stray = 0x110000 + b0;
+    int len = 0;
+    char32_t cp = 0, min = 0;
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return stray;
+    }
+    if (i + std::size_t(len) > s.size()) {
+        ++i;
+        return stray;
+    }
+    for (int k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return stray;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return stray;
+    }
+    i += std::size_t(len);
+    return cp;
+}
+
 }  // namespace
+
+char32_t FoldCase(char32_t cp) {
+    const auto* end = std::end(kFoldRuns);
+    const auto* it = std::upper_bound(std::begin(kFoldRuns), end, cp,
+                                      [](char32_t c, const FoldRun& r) { return c < r.first; });
+    if (it == std::begin(kFoldRuns)) return cp;
+    const FoldRun& r = *(it - 1);
+    const char32_t offset = cp - r.first;
+    if (offset % char32_t(r.step) != 0 || offset / char32_t(r.step) >= char32_t(r.count)) return cp;
+    return char32_t(std::int64_t(cp) + r.delta);
+}
+
+std::u32string FoldedName(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) out += FoldCase(NextNameCodePoint(utf8, i));
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const int b = Cp1252Byte(NextNameCodePoint(utf8, i));
+        if (b < 0) return std::nullopt;
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+std::string CharactersNotWritable(std::string_view utf8) {
+    std::string out;
+    std::u32string seen;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t start = i;
+        const char32_t cp = NextNameCodePoint(utf8, i);
+        if (Cp1252Byte(cp) >= 0 || seen.find(cp) != std::u32string::npos) continue;
+        seen += cp;
+        out += utf8.substr(start, i - start);
+    }
+    return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
@@ -86,19 +190,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t cp = NextCodePoint(utf8, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
+        const int b = Cp1252Byte(NextCodePoint(utf8, i));
+        out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }

@@ -1,37 +1,20 @@
 #include "game/core/folder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
 #include "game/core/codepage.h"
+#include "game/core/file_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace vorsti {
 namespace {
-
-std::u32string FoldCase(std::string_view utf8) {
-    // Through the single-byte code page: every letter the game's names use
-    // lives there, and the mapping is cheap.
-    const std::string bytes = Utf8ToCp1252(utf8);
-    std::u32string out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<unsigned char>(c + 32);
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-            c = static_cast<unsigned char>(c + 32);
-        else if (c == 0x8A || c == 0x8C || c == 0x8E)
-            c = static_cast<unsigned char>(c + 0x10);
-        else if (c == 0x9F)
-            c = 0xFF;
-        out += static_cast<char32_t>(c);
-    }
-    return out;
-}
 
 std::string NameOf(const fs::path& p) {
     const auto u8 = p.filename().u8string();
@@ -40,10 +23,87 @@ std::string NameOf(const fs::path& p) {
 
 fs::path FromUtf8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
 
+struct Entry {
+    fs::path path;
+    std::string name;
+    std::u32string folded;
+    bool directory = false;
+};
+
+struct Listing {
+    fs::file_time_type modified;
+    // A folder changed shortly before it was listed may change again within
+    // the same tick of its clock without its time moving: such a listing is
+    // read again until the folder has been quiet for a while.
+    bool settled = false;
+    std::vector<Entry> entries;
+};
+
+constexpr auto kQuiet = std::chrono::seconds(2);
+
 }  // namespace
 
+struct Folder::Index {
+    std::mutex mutex;
+    std::map<fs::path, Listing> listings;
+
+    // The entries of `dir` named `part` without regard to case, the exact
+    // spelling first; only folders when `foldersOnly`.
+    std::vector<Entry> Matching(const fs::path& dir, const std::string& part, bool foldersOnly) {
+        const std::u32string folded = FoldedName(part);
+        std::lock_guard lock(mutex);
+        const Listing* listing = Current(dir);
+        std::vector<Entry> out;
+        if (!listing) return out;
+        for (const Entry& e : listing->entries)
+            if (e.folded == folded && (e.directory || !foldersOnly)) out.push_back(e);
+        std::stable_partition(out.begin(), out.end(),
+                              [&](const Entry& e) { return e.name == part; });
+        return out;
+    }
+
+    std::vector<Entry> All(const fs::path& dir) {
+        std::lock_guard lock(mutex);
+        const Listing* listing = Current(dir);
+        return listing ? listing->entries : std::vector<Entry>{};
+    }
+
+private:
+    const Listing* Current(const fs::path& dir) {
+        std::error_code ec;
+        const auto modified = fs::last_write_time(dir, ec);
+        if (ec) {
+            listings.erase(dir);
+            return nullptr;
+        }
+        if (auto it = listings.find(dir);
+            it != listings.end() && it->second.settled && it->second.modified == modified)
+            return &it->second;
+        Listing fresh;
+        fresh.modified = modified;
+        fresh.settled = fs::file_time_type::clock::now() - modified > kQuiet;
+        // The non-throwing walk: an entry that vanishes or a folder that
+        // cannot be read ends the walk, never the game.
+        fs::directory_iterator it(dir, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::error_code typeError;
+            Entry e;
+            e.path = it->path();
+            e.name = NameOf(e.path);
+            e.folded = FoldedName(e.name);
+            e.directory = it->is_directory(typeError);
+            fresh.entries.push_back(std::move(e));
+        }
+        if (ec) {
+            listings.erase(dir);
+            return nullptr;
+        }
+        return &(listings[dir] = std::move(fresh));
+    }
+};
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return FoldCase(a) == FoldCase(b);
+    return FoldedName(a) == FoldedName(b);
 }
 
 std::optional<std::vector<std::string>> SplitGamePath(std::string_view rel) {
@@ -79,32 +139,18 @@ bool IsPlainFileName(std::string_view name) {
     return true;
 }
 
-Folder::Folder(fs::path root) : root_(std::move(root)) {}
+Folder::Folder(fs::path root) : root_(std::move(root)), index_(std::make_shared<Index>()) {}
 
 namespace {
 
-// Every existing entry of `dir` whose name matches `part` without regard to
-// case, the exact spelling first.
-std::vector<fs::path> Candidates(const fs::path& dir, const std::string& part) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    const fs::path exact = dir / FromUtf8(part);
-    if (fs::exists(exact, ec)) out.push_back(exact);
-    if (!fs::is_directory(dir, ec)) return out;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (entry.path() != exact && SameNameIgnoringCase(NameOf(entry.path()), part))
-            out.push_back(entry.path());
-    }
-    return out;
-}
-
 // Depth-first: "Data" and "data" may both exist, and only one of them may
 // hold the rest of the path.
-std::optional<fs::path> FindFrom(const fs::path& dir, const std::vector<std::string>& parts,
-                                 std::size_t i) {
+std::optional<fs::path> FindFrom(Folder::Index& index, const fs::path& dir,
+                                 const std::vector<std::string>& parts, std::size_t i) {
     if (i == parts.size()) return dir;
-    for (const auto& c : Candidates(dir, parts[i])) {
-        if (auto found = FindFrom(c, parts, i + 1)) return found;
+    const bool last = i + 1 == parts.size();
+    for (const auto& c : index.Matching(dir, parts[i], !last)) {
+        if (auto found = FindFrom(index, c.path, parts, i + 1)) return found;
     }
     return std::nullopt;
 }
@@ -114,7 +160,7 @@ std::optional<fs::path> FindFrom(const fs::path& dir, const std::vector<std::str
 std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
     const auto parts = SplitGamePath(rel);
     if (!parts) return std::nullopt;
-    if (auto found = FindFrom(root_, *parts, 0)) return found;
+    if (auto found = FindFrom(*index_, root_, *parts, 0)) return found;
     // Not there yet: follow the existing folders as far as they go (the
     // deepest match wins) and keep the given spelling for the rest.
     fs::path best = root_;
@@ -128,19 +174,22 @@ std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
             bestDepth = depth;
         }
         if (depth + 1 >= parts->size()) continue;
-        std::error_code ec;
-        for (const auto& c : Candidates(dir, (*parts)[depth]))
-            if (fs::is_directory(c, ec)) stack.emplace_back(c, depth + 1);
+        for (const auto& c : index_->Matching(dir, (*parts)[depth], true))
+            stack.emplace_back(c.path, depth + 1);
     }
     for (std::size_t i = bestDepth; i < parts->size(); ++i) best /= FromUtf8((*parts)[i]);
     return best;
 }
 
 std::optional<fs::path> Folder::Find(std::string_view rel) const {
-    auto p = Resolve(rel);
-    std::error_code ec;
-    if (!p || !fs::exists(*p, ec)) return std::nullopt;
-    return p;
+    const auto parts = SplitGamePath(rel);
+    if (!parts) return std::nullopt;
+    if (parts->empty()) {
+        std::error_code ec;
+        if (!fs::exists(root_, ec)) return std::nullopt;
+        return root_;
+    }
+    return FindFrom(*index_, root_, *parts, 0);
 }
 
 std::optional<std::vector<std::string>> Folder::ReadLines(std::string_view rel) const {
@@ -157,43 +206,70 @@ std::optional<std::vector<std::string>> Folder::ReadLines(std::string_view rel) 
     return lines;
 }
 
-bool Folder::WriteLines(std::string_view rel, const std::vector<std::string>& lines) const {
+void Folder::Forget(const fs::path& dir) const {
+    std::lock_guard lock(index_->mutex);
+    // A created folder chain changes every folder on the way.
+    for (fs::path p = dir;; p = p.parent_path()) {
+        index_->listings.erase(p);
+        if (p == root_ || !p.has_relative_path() || p.parent_path() == p) break;
+    }
+}
+
+bool Folder::WriteBytes(std::string_view rel, std::string_view bytes) const {
     const auto p = Resolve(rel);
     if (!p) return false;
     std::error_code ec;
     fs::create_directories(p->parent_path(), ec);
+    const bool ok = WriteFileAtomically(*p, bytes);
+    Forget(p->parent_path());
+    return ok;
+}
+
+bool Folder::WriteLines(std::string_view rel, const std::vector<std::string>& lines) const {
     std::vector<std::string> encoded;
     encoded.reserve(lines.size());
-    for (const auto& l : lines) encoded.push_back(Utf8ToCp1252(l));
-    std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const std::string data = JoinLinesCrlf(encoded);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    return !out.fail();
+    for (const auto& l : lines) {
+        auto bytes = Utf8ToCp1252Exact(l);
+        if (!bytes) return false;
+        encoded.push_back(std::move(*bytes));
+    }
+    return WriteBytes(rel, JoinLinesCrlf(encoded));
 }
 
 bool Folder::Remove(std::string_view rel) const {
     const auto p = Find(rel);
     if (!p) return false;
     std::error_code ec;
-    return fs::remove(*p, ec);
+    const bool removed = fs::remove(*p, ec);
+    Forget(p->parent_path());
+    return removed;
+}
+
+bool Folder::Rename(std::string_view from, std::string_view to) const {
+    const auto source = Find(from);
+    const auto target = Resolve(to);
+    if (!source || !target) return false;
+    std::error_code ec;
+    fs::create_directories(target->parent_path(), ec);
+    fs::rename(*source, *target, ec);
+    Forget(source->parent_path());
+    Forget(target->parent_path());
+    return !ec;
 }
 
 std::vector<std::string> Folder::List(std::string_view relDir, std::string_view suffix) const {
     std::vector<std::string> names;
     const auto dir = Find(relDir);
-    std::error_code ec;
-    if (!dir || !fs::is_directory(*dir, ec)) return names;
-    const auto foldedSuffix = FoldCase(suffix);
-    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string name = NameOf(entry.path());
-        const auto folded = FoldCase(name);
+    if (!dir) return names;
+    const auto foldedSuffix = FoldedName(suffix);
+    for (const Entry& e : index_->All(*dir)) {
+        std::error_code ec;
+        if (e.directory || !fs::is_regular_file(e.path, ec)) continue;
+        const auto& folded = e.folded;
         if (folded.size() >= foldedSuffix.size() &&
             folded.compare(folded.size() - foldedSuffix.size(), foldedSuffix.size(),
                            foldedSuffix) == 0)
-            names.push_back(name);
+            names.push_back(e.name);
     }
     std::sort(names.begin(), names.end());
     return names;

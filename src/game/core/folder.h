@@ -2,7 +2,14 @@
 // The program folder. Every file the game touches is named relative to it,
 // written with "/" or "\" as the game pleases; each component is matched
 // without regard to letter case, and no name can lead outside the folder.
+//
+// Lookups run in memory: each folder of the program folder is listed once
+// and its listing kept until the folder changes. The game's own writes,
+// renames and removals go through here and drop the listings they touch;
+// a change made by another program shows in the folder's modification time,
+// which every lookup checks (one stat a path component instead of a scan).
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,20 +34,34 @@ public:
     // Reads a text file as UTF-8 lines; nothing when it cannot be read.
     std::optional<std::vector<std::string>> ReadLines(std::string_view rel) const;
     // Writes UTF-8 lines as a single-byte text file with CRLF line ends,
-    // creating missing folders on the way. False when it cannot be written.
+    // creating missing folders on the way, through the atomic writer. False
+    // when it cannot be written, also when a line holds a character the code
+    // page lacks (see CharactersNotWritable): such text is never stored
+    // changed.
     bool WriteLines(std::string_view rel, const std::vector<std::string>& lines) const;
+    // Writes raw bytes the same way.
+    bool WriteBytes(std::string_view rel, std::string_view bytes) const;
     bool Remove(std::string_view rel) const;
+    // Moves an existing file to a new relative name (replacing a file there).
+    bool Rename(std::string_view from, std::string_view to) const;
     // Names (UTF-8) of the files in a folder whose name ends with `suffix`
     // (compared without regard to case), sorted.
     std::vector<std::string> List(std::string_view relDir, std::string_view suffix) const;
 
+    struct Index;
+
 private:
+    void Forget(const std::filesystem::path& dir) const;
+
     std::filesystem::path root_;
+    // Shared by copies, so that a write through one is seen by all.
+    std::shared_ptr<Index> index_;
 };
 
 // Splits "/a\b//c" into {"a", "b", "c"}; nothing when a component is "..".
 std::optional<std::vector<std::string>> SplitGamePath(std::string_view rel);
-// Case-insensitive equality of two UTF-8 names (ASCII and Latin-1 letters).
+// Whether two UTF-8 names differ at most in letter case (Unicode simple case
+// folding, character by character).
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // A name the player typed may become a file name only when it stays one
 // plain name inside its folder.

@@ -1,10 +1,15 @@
 #include "game/racing/picture_size.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vorsti {
@@ -45,21 +50,52 @@ std::optional<PixelSize> Jpeg(const std::vector<unsigned char>& d) {
 
 }  // namespace
 
-std::optional<PixelSize> PictureFileSize(const Folder& folder, std::string_view path) {
-    // Each car's picture is read once a run.
-    static std::map<std::string, std::optional<PixelSize>> cache;
-    const auto file = folder.Find(path);
-    if (!file) return std::nullopt;
-    const std::string key = file->string();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::ifstream in(*file, std::ios::binary);
-    std::vector<unsigned char> head(64 * 1024);
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
+std::optional<PixelSize> PictureHeaderSize(std::string_view bytes) {
+    const std::vector<unsigned char> head(bytes.begin(), bytes.end());
     auto size = Png(head);
     if (!size) size = Jpeg(head);
-    if (size && (size->width <= 0 || size->height <= 0)) size.reset();
-    cache[key] = size;
+    if (size && (size->width <= 0 || size->height <= 0 || size->width > kMaxPictureSide ||
+                 size->height > kMaxPictureSide))
+        size.reset();
+    return size;
+}
+
+std::optional<PixelSize> PictureFileSize(const Folder& folder, std::string_view path) {
+    // Each picture is read once while it stays the same file: the key holds
+    // its size and modification time, so a picture replaced on disk (an own
+    // car from the editor) is measured again.
+    struct Key {
+        std::string path;
+        std::uintmax_t bytes;
+        std::filesystem::file_time_type modified;
+        bool operator<(const Key& o) const {
+            return std::tie(path, bytes, modified) < std::tie(o.path, o.bytes, o.modified);
+        }
+    };
+    static std::mutex mutex;
+    static std::map<Key, std::optional<PixelSize>> cache;
+    const auto file = folder.Find(path);
+    if (!file) return std::nullopt;
+    std::error_code sizeError, timeError;
+    Key key{file->string(), std::filesystem::file_size(*file, sizeError),
+            std::filesystem::last_write_time(*file, timeError)};
+    if (sizeError || timeError) return std::nullopt;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string head(64 * 1024, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    const auto size = PictureHeaderSize(head);
+    std::lock_guard lock(mutex);
+    // Old versions of a file are of no more use.
+    std::erase_if(cache, [&](const auto& kv) { return kv.first.path == key.path; });
+    // A file written a moment ago may be written again within the same tick
+    // of the file system's clock: it is kept only once it has been quiet.
+    const auto age = std::filesystem::file_time_type::clock::now() - key.modified;
+    if (age > std::chrono::seconds(2)) cache[key] = size;
     return size;
 }
 

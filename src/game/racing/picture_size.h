@@ -13,8 +13,15 @@ struct PixelSize {
     int height = 0;
 };
 
+// The largest side a picture may have: anything bigger is a damaged header
+// (and its size in twips would not fit an int).
+inline constexpr int kMaxPictureSide = 32767;
+
 // Width and height in pixels of a PNG or JPEG file of the program folder;
-// nothing when it is missing or not a picture we can read.
+// nothing when it is missing, not a picture we can read, or a side is 0 or
+// above kMaxPictureSide. A file replaced on disk is measured again.
 std::optional<PixelSize> PictureFileSize(const Folder& folder, std::string_view path);
+// The same for the first bytes of a picture file.
+std::optional<PixelSize> PictureHeaderSize(std::string_view head);
 
 }  // namespace vorsti

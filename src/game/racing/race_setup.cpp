@@ -1,5 +1,6 @@
 // Launching a quarter-mile race from the hub and setting it up.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "game/cars/vehicle_pictures.h"
@@ -21,6 +22,7 @@ namespace {
 // car-sized box so that the race still runs.
 void SizeToPicture(const Folder& folder, const Picture& picture, RoadItem& box) {
     constexpr int kTwipsPerPixel = 15;
+    static_assert(kMaxPictureSide <= std::numeric_limits<int>::max() / kTwipsPerPixel);
     box.Width = 600;
     box.Height = 1050;
     if (picture.empty()) return;

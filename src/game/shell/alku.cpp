@@ -62,7 +62,13 @@ void ReadSettingsFile(Context& cx) {
     if (s.values[0]) cx.g.Alku.Musiikit = *s.values[0];
     if (s.values[1]) cx.g.Alku.Tehosteet = *s.values[1];
     if (s.values[2]) cx.g.Alku.Reso = *s.values[2];
-    if (!s.complete()) StartUpProblem(cx);
+    if (s.complete()) return;
+    StartUpProblem(cx);
+    // A file that is there but empty or damaged is written anew from what
+    // was read and the design values, so the message comes once and not on
+    // every start. A missing file is left to the player, as the message says.
+    const auto& a = cx.g.Alku;
+    cx.folder.WriteLines(kMusicSettingsFile, WriteMusicSettings(a.Musiikit, a.Tehosteet, a.Reso));
 }
 
 void WriteSettingsFile(Context& cx) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +96,8 @@ struct FloorCase {
     std::vector<const char*> shown;
     std::vector<const char*> hidden;
 };
+
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.what; }
 
 class Floor : public GameTest, public ::testing::WithParamInterface<FloorCase> {};
 
@@ -629,6 +633,10 @@ struct RumourCase {
     std::string text;  // empty: no rumour
 };
 
+void PrintTo(const RumourCase& c, std::ostream* os) {
+    *os << "draw " << c.r << (c.text.empty() ? ", no rumour" : ", a rumour");
+}
+
 class Rumour : public Selling, public ::testing::WithParamInterface<RumourCase> {};
 
 TEST_P(Rumour, ASaleMayGetIntoTheMagazine) {
@@ -652,7 +660,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto "
                    "jolla ajaa Ville - Team. Seuraavasta autovalinnastakin on liikkunut huhuja, "
                    "mutta mitään varmaa ei ole tiedossa."},
-        RumourCase{0.4, ""}, RumourCase{0.99, ""}));
+        RumourCase{0.4, ""}, RumourCase{0.99, ""}),
+    [](const auto& info) {
+        // "Draw0_39"
+        const long hundredths = std::lround(info.param.r * 100);
+        return "Draw" + std::to_string(hundredths / 100) + (hundredths % 100 < 10 ? "_0" : "_") +
+               std::to_string(hundredths % 100);
+    });
 
 TEST_F(Selling, TheMotorbikeFetchesOnlyItsHorsepowerHoweverOftenPointedAt) {
     own("Mopo");

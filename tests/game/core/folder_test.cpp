@@ -1,6 +1,11 @@
 #include "game/core/folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 
 #include "game/core/codepage.h"
 #include "temp_folder.h"
@@ -44,6 +49,121 @@ TEST(Folder, TextFilesAreSingleByteWithCrlf) {
     dir.write("lf.txt", "a\nb\n\nc");
     EXPECT_EQ(*f.ReadLines("lf.txt"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_FALSE(f.ReadLines("missing.txt"));
+}
+
+TEST(Folder, OnlyNamesThatDifferInLetterCaseMeet) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"田中.sav", "山本.sav", false},  // both outside the single-byte code page
+        {"田中.sav", "田中.SAV", true},
+        {"Äijä", "äIJÄ", true},
+        {"Œuvre", "œUVRE", true},  // in the code page's 0x80 row
+        {"Ÿ", "ÿ", true},
+        {"ΣΊΣΥΦΟΣ", "σίσυφος", true},  // Greek, with the final sigma
+        {"ПЕТРОВ", "петров", true},
+        {"Straße", "STRASSE", false},  // one character is not two
+        {"ẞ", "ß", true},
+        {"a", "á", false},
+        {"İ", "i", false},
+        {"\xFF", "\xFE", false},  // stray bytes keep their difference
+        {"\xC3", "\xE3", false},
+        {"\xC3\xA4", "\xC3\x84", true},
+        {"𐐀", "𐐨", true},  // beyond the basic plane
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameNameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameNameIgnoringCase(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+TEST(Folder, NamesBeyondTheCodePageAreFilesOfTheirOwn) {
+    test::TempFolder dir;
+    const Folder f(dir.path());
+    ASSERT_TRUE(f.WriteLines("Data/Tilanteet/田中.sav", {"1"}));
+    ASSERT_TRUE(f.WriteLines("Data/Tilanteet/山本.sav", {"2"}));
+    EXPECT_EQ(f.ReadLines("/data/tilanteet/田中.SAV"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(f.ReadLines("/data/tilanteet/山本.sav"), (std::vector<std::string>{"2"}));
+    EXPECT_TRUE(f.Remove("\\Data\\Tilanteet\\田中.sav"));
+    EXPECT_EQ(f.List("Data/Tilanteet", ".SAV"), (std::vector<std::string>{"山本.sav"}));
+}
+
+// The folder is listed once, yet what the game writes, renames and removes,
+// and what another program changes, is seen by the next lookup.
+TEST(Folder, TheIndexFollowsEveryChange) {
+    test::TempFolder dir;
+    dir.write("kuvat/autot/Mosse.png", "x");
+    // An installed game: its folders have not changed for a long time.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const char* d : {"", "kuvat", "kuvat/autot"})
+        std::filesystem::last_write_time(dir.path() / d, longAgo);
+    const Folder f(dir.path());
+    const Folder copy = f;  // the hub and a screen hold the same folder
+    ASSERT_TRUE(f.Exists("/KUVAT/autot/mosse.png"));
+    EXPECT_FALSE(f.Exists("/data/Tilanteet/Peli.sav"));
+
+    ASSERT_TRUE(copy.WriteLines("/Data/Tilanteet/Peli.sav", {"1"}));
+    EXPECT_TRUE(f.Exists("/data/tilanteet/peli.sav"));
+    ASSERT_TRUE(copy.Rename("/data/tilanteet/peli.sav", "/data/tilanteet/Uusi.sav"));
+    EXPECT_FALSE(f.Exists("/data/tilanteet/peli.sav"));
+    EXPECT_EQ(f.ReadLines("/data/tilanteet/UUSI.sav"), (std::vector<std::string>{"1"}));
+    ASSERT_TRUE(copy.Remove("/data/tilanteet/uusi.sav"));
+    EXPECT_FALSE(f.Exists("/data/tilanteet/uusi.sav"));
+
+    // Another program at work in a folder the index has listed.
+    std::filesystem::rename(dir.path() / "kuvat/autot/Mosse.png",
+                            dir.path() / "kuvat/autot/Lada.png");
+    EXPECT_FALSE(f.Exists("/kuvat/autot/mosse.png"));
+    EXPECT_TRUE(f.Exists("/kuvat/autot/LADA.png"));
+    dir.write("kuvat/autot/Oma.png", "y");
+    EXPECT_TRUE(f.Exists("/kuvat/autot/oma.png"));
+    std::filesystem::remove_all(dir.path() / "kuvat");
+    EXPECT_FALSE(f.Exists("/kuvat/autot/lada.png"));
+    // Still no way out of the folder.
+    for (const char* name : {"../x", "/kuvat/../../x", "C:\\x", "/a/b\\..\\..\\..\\x"})
+        EXPECT_FALSE(f.Resolve(name)) << name;
+}
+
+TEST(FileWriter, TheOldFileSurvivesAFailedWrite) {
+    test::TempFolder dir;
+    const Folder f(dir.path());
+    ASSERT_TRUE(f.WriteLines("/data/mhz.dat", {"4"}));
+    // A disk that fills up after a few bytes: the file size limit makes every
+    // write past it fail, also for root.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = f.WriteLines("/data/mhz.dat", {"7", "and a good deal more"});
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read("data/mhz.dat"), "4\r\n");
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "data")) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    ASSERT_TRUE(f.WriteLines("/data/mhz.dat", {"7"}));
+    EXPECT_EQ(dir.read("data/mhz.dat"), "7\r\n");
+}
+
+TEST(Codepage, NamesTheCodePageCannotHoldAreRefusedNotChanged) {
+    EXPECT_EQ(CharactersNotWritable("Äijä € Œ"), "");
+    EXPECT_EQ(CharactersNotWritable("田中 Ñ 田 ŁÓDŹ"), "田中ŁŹ");
+    EXPECT_EQ(Utf8ToCp1252Exact("Ääni €"), "\xC4\xE4ni \x80");
+    EXPECT_FALSE(Utf8ToCp1252Exact("田中"));
+    test::TempFolder dir;
+    const Folder f(dir.path());
+    ASSERT_TRUE(f.WriteLines("/Data/Talli/auto.dat", {"Äijä"}));
+    EXPECT_FALSE(f.WriteLines("/Data/Talli/auto.dat", {"ok", "田中"}));
+    EXPECT_EQ(dir.read("Data/Talli/auto.dat"), "\xC4ij\xE4\r\n");
 }
 
 TEST(Codepage, RoundTripsWesternEuropeanText) {

@@ -2,6 +2,8 @@
 // gauges follow the tank and the revs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 
 #include "game/racing/picture_size.h"
@@ -69,6 +71,60 @@ TEST_F(RacePictures, SizesComeFromPngAndJpegHeaders) {
     EXPECT_EQ(jpg->height, 200);
     EXPECT_FALSE(PictureFileSize(folder, "/kuvat/bad.png"));
     EXPECT_FALSE(PictureFileSize(folder, "/kuvat/none.png"));
+}
+
+// A PNG header with any 32-bit width and height.
+std::vector<unsigned char> PngHead32(std::uint32_t w, std::uint32_t h) {
+    auto head = PngHead(0, 0);
+    for (int i = 0; i < 4; ++i) {
+        head[16 + i] = (unsigned char)(w >> (24 - 8 * i));
+        head[20 + i] = (unsigned char)(h >> (24 - 8 * i));
+    }
+    return head;
+}
+
+TEST_F(RacePictures, SidesOutsideTheLimitAreNoPicture) {
+    struct Case {
+        std::uint32_t w, h;
+        bool picture;
+    };
+    const Case cases[] = {
+        {32767, 1, true},
+        {1, 32767, true},
+        {32768, 60, false},
+        {42, 32768, false},
+        {0x7FFFFFFF, 60, false},
+        {42, 0x80000000u, false},
+        {0xFFFFFFFFu, 0xFFFFFFFFu, false},
+        {0, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        WriteBytes(dir.path() / "kuvat/autot/Picture2.png", PngHead32(c.w, c.h));
+        EXPECT_EQ(PictureFileSize(folder, "/kuvat/autot/Picture2.png").has_value(), c.picture);
+        g = GameRecord{};
+        SetUp();
+        Launch();
+        // The box in twips never wraps round: a refused picture keeps a
+        // car-sized box.
+        EXPECT_EQ(g.tie.sinäBox.Width, c.picture ? int(c.w) * 15 : 600);
+        EXPECT_EQ(g.tie.sinäBox.Height, c.picture ? int(c.h) * 15 : 1050);
+    }
+}
+
+TEST_F(RacePictures, APictureReplacedOnDiskIsMeasuredAgain) {
+    const auto file = dir.path() / "kuvat/autot/Picture2.png";
+    WriteBytes(file, PngHead(42, 60));
+    // An old file, as the pictures of an installed game are.
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    ASSERT_EQ(PictureFileSize(folder, "/kuvat/autot/Picture2.png")->width, 42);
+    // The editor saves a new picture of the same length over it.
+    WriteBytes(file, PngHead(50, 70));
+    const auto size = PictureFileSize(folder, "/kuvat/autot/Picture2.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 50);
+    EXPECT_EQ(size->height, 70);
 }
 
 TEST_F(RacePictures, CarsAndTheirRightMarksFollowThePicture) {

@@ -81,6 +81,8 @@ const std::string kStayed = "Pysyit Divisioonassasi. Kannusturahaa 500 mk";
 const std::string kRelegated = "Tipahdit alempaan Divisioonaan.Menetit sponsorisi..";
 const std::string kPromoted = "Nousit Divisioonassasi!! Kannustusta 1000 mk";
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 const EndCase kEndCases[] = {
     {"FunnyTop",
      "Funny",

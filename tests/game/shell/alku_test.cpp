@@ -120,6 +120,38 @@ TEST_F(AlkuTest, EachFailingStartUpStepIsReportedAndStartUpGoesOn) {
     }
 }
 
+TEST_F(AlkuTest, DamagedSettingsFileIsRepairedAfterTheMessageOnce) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string repaired;  // what was read is kept, the rest are design values
+    };
+    const Case cases[] = {
+        {"empty", "", "1\r\n1\r\n1\r\n"},
+        {"garbage", "\x89PNG\x00\xFF\r\nzz", "1\r\n1\r\n1\r\n"},
+        {"short", "0\r\n", "0\r\n1\r\n1\r\n"},
+        {"one line damaged", "0\r\nx\r\n0\r\n", "0\r\n1\r\n0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder d;
+        for (const char* picture :
+             {"kuvat/palkki.jpg", "kuvat/ladataan2.jpg", "kuvat/sinitausta.jpg"})
+            d.write(picture, "x");
+        d.write("data/mhz.dat", "4\r\n");
+        d.write("data/musiikki.dat", c.bytes);
+        const Folder f(d.path());
+        for (const std::size_t expectedMessages : {1u, 0u}) {
+            GameRecord rec;
+            test::RecordingHost h;
+            Context ctx{rec, random, h, f};
+            AlkuStartUp(ctx);
+            EXPECT_EQ(h.messages.size(), expectedMessages);
+            EXPECT_EQ(d.read("data/musiikki.dat"), c.repaired);
+        }
+    }
+}
+
 TEST_F(AlkuTest, StartUpProblemTextKeepsItsLines) {
     const std::string& t = kStartUpProblem;
     EXPECT_EQ(t.rfind("Peli suoritti vikatilan avatessa Vorstipeliä\n\n- Tarkasta, että Data "

@@ -11,6 +11,8 @@ namespace {
 const std::vector<std::string>& List(const FixedOfferLists& f, PartCategory c) {
     return f.lists[static_cast<std::size_t>(c)];
 }
+// A list read out of a temporary would dangle at the end of the statement.
+const std::vector<std::string>& List(FixedOfferLists&&, PartCategory) = delete;
 
 TEST(FixedOfferLists, CamshaftGates) {
     struct Case {
@@ -103,7 +105,8 @@ TEST(FixedOfferLists, ReadsTheGatesFromTheRecord) {
     g.Vuosi = 1980;
     g.Divisioona = "Funny";
     g.Vorsti.smpokaali.tag = "1";
-    const auto& cams = List(ComputeFixedOfferLists(g), PartCategory::Nokka);
+    const auto lists = ComputeFixedOfferLists(g);
+    const auto& cams = List(lists, PartCategory::Nokka);
     EXPECT_EQ(cams,
               (std::vector<std::string>{"vakio nokka", "180 nokka", "200 nokka", "230 sports nokka",
                                         "260 sports nokka", "290 ralli nokka", "320 ralli nokka",

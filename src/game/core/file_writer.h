@@ -1,0 +1,16 @@
+#pragma once
+// The one way the game writes a file: the new contents go to a temporary
+// file in the same folder, are flushed to the disk, and then replace the old
+// file in one rename. A kill or a full disk at any moment leaves either the
+// old file or the new one, never a half-written or empty one.
+#include <filesystem>
+#include <string_view>
+
+namespace vorsti {
+
+// Writes `bytes` as the whole file `target` (whose folder must exist). False
+// when anything failed; the old file is then as it was and no temporary file
+// is left behind.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace vorsti
