@@ -68,17 +68,23 @@ bool PlayerFacing(QWidget* w) {
            (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty());
 }
 
-TEST(AllScreens, EveryScreenBuildsWithItsNamedControls) {
+// Every screen built on one stage, the game started.
+class AllScreens : public ::testing::Test {
+protected:
+    AllScreens() {
+        random.fallback = 0.5;
+        BuildScreens(session, &stage);
+        StartGame(session);
+    }
     test::TempFolder dir;
-    const Folder folder(dir.path());
+    const Folder folder{dir.path()};
     test::RecordingHost host;
     test::ScriptedRandom random;
-    random.fallback = 0.5;
-    Session session(folder, host, random);
+    Session session{folder, host, random};
     Stage stage;
-    BuildScreens(session, &stage);
-    StartGame(session);
+};
 
+TEST_F(AllScreens, EveryScreenBuildsWithItsNamedControls) {
     QStringList built;
     for (Screen* s : session.screens()) built << s->objectName();
     for (const auto& [name, controls] : ExpectedControls()) {
@@ -137,16 +143,7 @@ QWidget* Find(const Session& session, const char* screen, const char* control) {
     return nullptr;
 }
 
-TEST(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
-    test::TempFolder dir;
-    const Folder folder(dir.path());
-    test::RecordingHost host;
-    test::ScriptedRandom random;
-    random.fallback = 0.5;
-    Session session(folder, host, random);
-    Stage stage;
-    BuildScreens(session, &stage);
-    StartGame(session);
+TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     ExpectReadable(session, "start screen");
 
     session.act(NewGame);
@@ -197,7 +194,7 @@ TEST(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
 
 // The program builds the start screen at once and every other screen the
 // first time the game shows it, once for the whole run.
-TEST(AllScreens, TheProgramBuildsEachScreenOnItsFirstShowing) {
+TEST(ScreensOnDemand, TheProgramBuildsEachScreenOnItsFirstShowing) {
     test::TempFolder dir;
     const Folder folder(dir.path());
     test::RecordingHost host;
