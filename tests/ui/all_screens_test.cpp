@@ -230,6 +230,10 @@ TEST(ScreensOnDemand, TheProgramBuildsEachScreenOnItsFirstShowing) {
         session.act(CloseKauppa);
     }
     EXPECT_EQ(built(), (QStringList{"Alku", "Vorsti", "Kauppa"}));
+    // A screen built during play stands centred on the stage like the first.
+    for (Screen* s : session.screens()) {
+        EXPECT_EQ(s->geometry().center(), stage.rect().center()) << s->objectName().toStdString();
+    }
 }
 
 }  // namespace

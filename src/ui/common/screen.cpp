@@ -2,11 +2,13 @@
 
 namespace vorsti {
 
-Screen::Screen(Session& session, const char* name, int widthTwips, int heightTwips,
-               QWidget* parent)
+Screen::Screen(Session& session, const char* name, int widthTwips, int heightTwips, QWidget* parent)
     : QWidget(parent), session_(session) {
     setObjectName(QString::fromUtf8(name));
     setFixedSize(Px(widthTwips), Px(heightTwips));
+    // Centred now: the stage centres its children as they are added, which is
+    // before a screen built during play knows its size.
+    if (parent) move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     setAutoFillBackground(true);
     hide();
     session.addScreen(this);
