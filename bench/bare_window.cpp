@@ -2,30 +2,18 @@
 // with one button, linked to Qt Widgets alone. It prints when the button is
 // first painted and its peak memory then, and ends (with --stay it stays up,
 // for a reader on the accessibility bus).
-#include <time.h>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <string>
+
+#include "start_probe.h"
 
 namespace {
 
-long long NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-long PeakKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
+using vorsti::bench::NowNs;
+using vorsti::bench::PeakKb;
 
 class Button : public QPushButton {
 public:

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/racing/quarter_mile.h"
+#include "race_launch.h"
 #include "recording_host.h"
 #include "temp_folder.h"
 
@@ -28,40 +29,7 @@ struct RaceBench {
         g.tie.vastus = "Picture2";
     }
 
-    // A complete stock car again: breakdowns take parts away.
-    void Fit() {
-        g.Vorsti.Auto = "Picture2";
-        g.Vorsti.Paino = "800";
-        g.Moottori = "1.0s-4";
-        g.Kansi = "vakio kansi";
-        g.Nokka = "vakio nokka";
-        g.Kaasari = "vakio kaasari";
-        g.Loota = "vakio laatikko";
-        g.Pakosarja = "vakio sarja";
-        g.Imusarja = "vakio imusarja";
-        g.Vanteet = "13´-Peltivanteet";
-        g.Kumet = "vakio kumet";
-        g.Tekniikka.Combo6Enabled = false;
-    }
-
-    // From the hub's button to the green light and a launch at revs 20.
-    void ToTheLaunch() {
-        Fit();
-        g.tie.Timer1.stop();
-        g.tie.Timer2.stop();
-        g.tie.Tulos = false;
-        g.tie.Hp2 = "120";
-        g.tie.Väli2 = "4,2";
-        g.Rengaskunto = 10;
-        g.spon.Bensa = 0;
-        g.Ajoja = 10;
-        host.messages.clear();
-        host.calls.clear();
-        LaunchQuarterMile(cx);
-        while (g.race.Lähtölaskuri < 80 && g.tie.Timer2.running()) PreStartTick(cx);
-        g.tie.Kierrokset = 20;
-        RaceKeyDown(cx, RaceKey::Space);
-    }
+    void ToTheLaunch() { bench::LaunchStockMosse(cx, host); }
 };
 
 void BM_RaceTick(benchmark::State& state) {
@@ -81,7 +49,7 @@ BENCHMARK(BM_RaceTick);
 
 void BM_PreStartTick(benchmark::State& state) {
     RaceBench b;
-    b.Fit();
+    test::FitStockMosse(b.g);
     LaunchQuarterMile(b.cx);
     for (auto _ : state) {
         // Stay in the countdown: the lights never reach green here.

@@ -6,6 +6,7 @@
 
 #include "game/racing/quarter_mile.h"
 #include "game/shell/alku.h"
+#include "race_launch.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "stock_car.h"
@@ -35,28 +36,12 @@ struct Game {
         g.Alku.Musiikit = 0;
         test::FitStockMosse(g);
         g.tie.vastus = "Picture2";
-        g.tie.Hp2 = "120";
-        g.tie.Väli2 = "4,2";
     }
 
     void toTheLaunch() {
-        GameRecord& g = session.g();
-        Context& cx = session.cx();
-        test::FitStockMosse(g);
-        g.tie.Timer1.stop();
-        g.tie.Timer2.stop();
-        g.tie.Tulos = false;
-        g.tie.visible = false;
-        g.Vorsti.visible = true;
-        g.Rengaskunto = 10;
-        g.spon.Bensa = 0;
-        g.Ajoja = 10;
-        host.messages.clear();
-        host.calls.clear();
-        LaunchQuarterMile(cx);
-        while (g.race.Lähtölaskuri < 80 && g.tie.Timer2.running()) PreStartTick(cx);
-        g.tie.Kierrokset = 20;
-        RaceKeyDown(cx, RaceKey::Space);
+        session.g().tie.visible = false;
+        session.g().Vorsti.visible = true;
+        bench::LaunchStockMosse(session.cx(), host);
     }
 };
 

@@ -33,25 +33,15 @@
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "recording_host.h"
+#include "start_probe.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
 
 namespace {
 
-long long NowNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-long PeakKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
+using vorsti::bench::NowNs;
+using vorsti::bench::PeakKb;
 
 // Calls `then` once, after the first paint of `w` has been done.
 class FirstPaint : public QObject {

@@ -27,4 +27,22 @@ inline void FitStockMosse(GameRecord& g) {
     g.Vorsti.lukko.enabled = false;
 }
 
+// A player on the hub's level with money, that stock car, a fresh set of
+// tyres and a slow stock opponent, sound off and the shortest race tick (the
+// race counts ticks, not time), ready for "Varttimailin kilpailu".
+inline void ReadyForAQuarterMile(GameRecord& g) {
+    g.Alku.Tehosteet = 0;
+    g.Alku.Musiikit = 0;
+    g.Raha = 5000;
+    g.Divisioona = "5";
+    g.Ajoja = 10;
+    g.Rengaskunto = 10;
+    g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
+    FitStockMosse(g);
+    g.tie.vastus = "Picture2";
+    g.tie.Hp2 = "48";
+    g.tie.Väli2 = "4";
+    g.Säädöt.speed = "3";
+}
+
 }  // namespace vorsti::test

@@ -57,6 +57,8 @@ void SyncFolder(const fs::path& dir) {
     ::close(fd);
 }
 #else
+// Without POSIX calls: the temporary file, written and flushed through the
+// standard library (no fsync to be had).
 bool WriteAndSync(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;

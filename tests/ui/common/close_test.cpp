@@ -36,25 +36,27 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
+// The hub up, the start screen gone, as after a new game.
+void ShowHub(Session& s) {
+    s.act([](Context& cx) {
+        cx.g.Alku.visible = false;
+        cx.g.Vorsti.visible = true;
+    });
+}
+
+// The hub's "Varttimailin kilpailu".
+void ClickRace(Stage& stage) {
+    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+    QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+}
+
 class CloseButton : public test::ScreenTest, public ::testing::WithParamInterface<CloseCase> {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
         BuildScreens(session, &stage);
         CloseThroughGame(stage, session);
-        GameRecord& g = session.g();
-        g.Alku.Tehosteet = 0;
-        g.Alku.Musiikit = 0;
-        g.Raha = 5000;
-        g.Divisioona = "5";
-        g.Ajoja = 10;
-        g.Rengaskunto = 10;
-        g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
-        test::FitStockMosse(g);
-        g.tie.vastus = "Picture2";
-        g.tie.Hp2 = "48";
-        g.tie.Väli2 = "4";
-        g.Säädöt.speed = "3";
+        test::ReadyForAQuarterMile(session.g());
         stage.show();
     }
 
@@ -117,56 +119,38 @@ TEST_P(CloseButton, AsksWhileAGameIsOnAndNoKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainScreens, CloseButton,
-    ::testing::Values(
-        CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku", false},
-        CloseCase{"Hub",
-                  [](Session& s, Stage&) {
-                      s.act([](Context& cx) {
-                          cx.g.Alku.visible = false;
-                          cx.g.Vorsti.visible = true;
-                      });
-                  },
-                  "Vorsti", true},
-        CloseCase{"Dealership",
-                  [](Session& s, Stage&) {
-                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
-                      s.act(OpenKauppa);
-                  },
-                  "Kauppa", true},
-        CloseCase{"Standings",
-                  [](Session& s, Stage&) {
-                      s.act([](Context& cx) {
-                          cx.g.Alku.visible = false;
-                          cx.g.Vorsti.visible = true;
-                      });
-                      s.act(OpenTaulukko);
-                  },
-                  "Taulukko", true},
-        CloseCase{"RaceAtTheLights",
-                  [](Session& s, Stage& stage) {
-                      s.act([](Context& cx) {
-                          cx.g.Alku.visible = false;
-                          cx.g.Vorsti.visible = true;
-                      });
-                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
-                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-                      ASSERT_TRUE(
-                          QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
-                  },
-                  "tie", true},
-        CloseCase{"RaceResultPanel",
-                  [](Session& s, Stage& stage) {
-                      s.act([](Context& cx) {
-                          cx.g.Alku.visible = false;
-                          cx.g.Vorsti.visible = true;
-                      });
-                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
-                      QTest::mouseClick(hub->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-                      QWidget* road = stage.findChild<QWidget*>("katu");
-                      QTest::keyPress(road, Qt::Key_Escape);
-                      ASSERT_TRUE(s.g().tie.Tulos);
-                  },
-                  "tie", true}),
+    ::testing::Values(CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku",
+                                false},
+                      CloseCase{"Hub", [](Session& s, Stage&) { ShowHub(s); }, "Vorsti", true},
+                      CloseCase{"Dealership",
+                                [](Session& s, Stage&) {
+                                    s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                                    s.act(OpenKauppa);
+                                },
+                                "Kauppa", true},
+                      CloseCase{"Standings",
+                                [](Session& s, Stage&) {
+                                    ShowHub(s);
+                                    s.act(OpenTaulukko);
+                                },
+                                "Taulukko", true},
+                      CloseCase{"RaceAtTheLights",
+                                [](Session& s, Stage& stage) {
+                                    ShowHub(s);
+                                    ClickRace(stage);
+                                    ASSERT_TRUE(QTest::qWaitFor(
+                                        [&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
+                                },
+                                "tie", true},
+                      CloseCase{"RaceResultPanel",
+                                [](Session& s, Stage& stage) {
+                                    ShowHub(s);
+                                    ClickRace(stage);
+                                    QWidget* road = stage.findChild<QWidget*>("katu");
+                                    QTest::keyPress(road, Qt::Key_Escape);
+                                    ASSERT_TRUE(s.g().tie.Tulos);
+                                },
+                                "tie", true}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {

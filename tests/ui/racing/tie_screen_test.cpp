@@ -31,20 +31,8 @@ protected:
         ASSERT_NE(race, nullptr);
         GameRecord& g = session.g();
         g.Alku.visible = false;
-        g.Alku.Tehosteet = 0;
-        g.Alku.Musiikit = 0;
         g.Vorsti.visible = true;
-        g.Raha = 5000;
-        g.Divisioona = "5";
-        g.Ajoja = 10;
-        g.Rengaskunto = 10;
-        g.Vuosi = 1980, g.Kuukausi = 1, g.Viikko = 1;
-        test::FitStockMosse(g);
-        g.tie.vastus = "Picture2";
-        g.tie.Hp2 = "48";
-        g.tie.Väli2 = "4";
-        // A short tick keeps the test quick; the race counts ticks, not time.
-        g.Säädöt.speed = "3";
+        test::ReadyForAQuarterMile(g);
         session.refreshAll();
         stage.show();
         stage.activateWindow();
