@@ -11,6 +11,19 @@ namespace vorsti {
 Session::Session(const Folder& folder, Host& host, Random& random, QObject* parent)
     : QObject(parent), folder_(folder), context_{record_, random, host, folder} {}
 
+template <typename Work, typename Undo>
+void Session::guarded(Work&& work, Undo&& undo) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        undo();
+        report(e.what());
+    } catch (...) {
+        undo();
+        report(nullptr);
+    }
+}
+
 bool Session::act(const Operation& op) {
     if (refreshing_) {
         pending_.push_back(op);
@@ -20,15 +33,7 @@ bool Session::act(const Operation& op) {
     busy_ = true;
     {
         GameRecord before = record_;
-        try {
-            op(context_);
-        } catch (const std::exception& e) {
-            record_ = std::move(before);
-            report(e.what());
-        } catch (...) {
-            record_ = std::move(before);
-            report(nullptr);
-        }
+        guarded([&] { op(context_); }, [&] { record_ = std::move(before); });
     }
     refreshScreens();
     busy_ = false;
@@ -66,18 +71,14 @@ void Session::refreshAll() {
 
 void Session::refreshScreens() {
     refreshing_ = true;
-    try {
-        buildScreens(false);
-        // By index: a screen built meanwhile joins the end of the list.
-        for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
-        if (onRefreshed) onRefreshed();
-    } catch (const std::exception& e) {
-        refreshing_ = false;
-        report(e.what());
-    } catch (...) {
-        refreshing_ = false;
-        report(nullptr);
-    }
+    guarded(
+        [this] {
+            buildScreens(false);
+            // By index: a screen built meanwhile joins the end of the list.
+            for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
+            if (onRefreshed) onRefreshed();
+        },
+        [this] { refreshing_ = false; });
     refreshing_ = false;
 }
 

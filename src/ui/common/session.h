@@ -64,6 +64,10 @@ public:
 private:
     void refreshScreens();
     void runPending();
+    // Runs `work`; if it throws, `undo` runs and the player is told, and the
+    // game goes on.
+    template <typename Work, typename Undo>
+    void guarded(Work&& work, Undo&& undo);
     void report(const char* what);
 
     const Folder& folder_;
