@@ -10,6 +10,7 @@
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
 #include "game/record/race_screens_state.h"
+#include "game/record/saadot_state.h"
 #include "game/record/spon_state.h"
 #include "game/record/tekniikka_state.h"
 #include "game/record/vorsti_state.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The parts screen `Tekniikka`, the settings screen `Säädöt` and the magazine
-// `Lehti`.
+// The parts screen `Tekniikka` and the magazine `Lehti`.
 #include <array>
 #include <string>
 #include <vector>
@@ -21,25 +20,6 @@ struct TekniikkaState : ScreenState {
     bool Combo6Enabled = true;  // rear axles can be bought
     std::string Stereot;        // "Auto hi-fi laitteet" when hi-fi is fitted
     bool StereotVisible = false;
-};
-
-struct SäädötState : ScreenState {
-    std::string maavara1 = "20";
-    std::string maavara2 = "20";
-    std::string bar = "0";
-    int säätö1 = 10;  // ground-clearance scroll bars
-    int säätö2 = 10;
-    int jakaja = 0;                 // ignition timing, -6 to 6
-    std::string Takapaine = "2,3";  // tyre pressures as their labels show them
-    std::string Etupaine = "2,3";
-    int Välitykset = 2;        // gear-ratio choice, 0 (longest) to 4
-    int Nopeus = 2;            // the computer's speed class, 0 to 7
-    bool Ilovarmuus = true;    // enabled while the nitrous system is not inspected
-    int Seos = 1;              // nitrous mixture, 0 to 3
-    int Suutin = 2;            // nitrous nozzle, 0 to 5
-    int Check2 = 1;            // "Analogi mittari"
-    int Check3 = 0;            // "Vakio kierrokset"
-    std::string speed = "45";  // race tick in ms for the speed class
 };
 
 struct LehtiState : ScreenState {
