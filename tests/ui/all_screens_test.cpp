@@ -56,7 +56,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Kulutus",        "tarra",      "Sponsori",    "voitto",       "tappio",
           "Taso",           "Huijari",    "kirja",       "smpokaali",    "tpokaali",
           "topfuelpokaali", "cuppokaali", "MMPokaali",   "Pikkupokaali", "Historicpokaali",
-          "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8"}},
+          "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8",
+          "tasapaino", "avarrettu", "putsari", "venttiilit", "laskettu", "männät", "ahto",
+          "sips", "lukko", "kartaani", "kori", "kytkin", "vauhtipyörä", "rajoitin", "Välitys",
+          "ilokaasu", "Command11"}},
     };
     return table;
 }

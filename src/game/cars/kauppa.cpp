@@ -8,6 +8,7 @@
 
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/money/money.h"
 #include "game/tuning/offer_lists.h"
 
 namespace vorsti {
@@ -28,11 +29,6 @@ constexpr std::array<std::string_view, 4> kTopFuelVehicles = {"Picture36", "Pict
                                                               "Picture70"};
 constexpr std::array<std::string_view, 3> kGoneOnVehicles = {"Picture35", "Picture74", "Picture75"};
 constexpr std::array<std::string_view, 3> kMmVehicles = {"Picture57", "Picture58", "Picture59"};
-
-std::int32_t Clamp32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 std::string Num(std::int64_t v) { return FormatNumber(v); }
 
@@ -88,7 +84,7 @@ bool PurchaseAgreed(Context& cx) {
                            "Autokaupan varmistus", Buttons::YesNo, Icon::Stop) == Answer::Yes;
 }
 
-void Pay(GameRecord& g) { g.Raha = Clamp32(std::int64_t{g.Raha} - Whole(g.Kauppa.maksaa)); }
+void Pay(GameRecord& g) { Spend(g, Whole(g.Kauppa.maksaa)); }
 
 // A new car's machining: nothing bought yet; which jobs it can take depends
 // on its rear axle and wastegate.
@@ -279,10 +275,10 @@ void SellCar(Context& cx) {
             cx.host.message(
                 "Ostaja kehui massiivisia hifi-laitteitasi ja suostui maksamaan niistä vielä "
                 "lisäksi 1500");
-            g.Raha = Clamp32(std::int64_t{g.Raha} + kHifiBonus);
+            Earn(g, kHifiBonus);
         }
     }
-    g.Raha = Clamp32(std::int64_t{g.Raha} + Whole(k.maksaa));
+    Earn(g, Whole(k.maksaa));
 
     k.traded = true;
     k.Auto.clear();

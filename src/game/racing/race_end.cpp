@@ -3,6 +3,7 @@
 
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/money/money.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
@@ -97,7 +98,7 @@ void Finish(Context& cx) {
         if (won) {
             const int prize = DivisionPrize(g.Divisioona);
             t.Palkinto = FormatNumber(prize);
-            g.Raha += prize;
+            Earn(g, prize);
             g.Sarjapisteet[0] = static_cast<std::int16_t>(g.Sarjapisteet[0] + 1);
             AddTo(hub.voitto, 1);
         } else {
@@ -170,7 +171,7 @@ void EarlyEnd(Context& cx, bool opponentFalseStart) {
             const int wins = topClass ? 2 : 1;
             if (prize > 0) {
                 t.Palkinto = FormatNumber(prize);
-                g.Raha += prize;
+                Earn(g, prize);
             }
             AddTo(hub.voitto, wins);
             g.Sarjapisteet[0] = static_cast<std::int16_t>(g.Sarjapisteet[0] + wins);

@@ -6,6 +6,7 @@
 #include "game/cars/vehicle_pictures.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/money/money.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/picture_size.h"
 #include "game/racing/quarter_mile.h"
@@ -214,7 +215,7 @@ void SetUpQuarterMile(Context& cx) {
     t.väli = Num(hub.Väli);
     t.pito = Num(hub.Pito);
 
-    g.Raha += static_cast<std::int32_t>(Int(Num(hub.Sponsori)));
+    Earn(g, Int(Num(hub.Sponsori)));
 
     t.tarra2 = hub.tarra;
     t.tarra2Visible = !hub.tarra.empty();
@@ -225,7 +226,7 @@ void SetUpQuarterMile(Context& cx) {
             cx.host.message(
                 "Jäit sabotoinnista kiinni. Menetit edelliset pisteesi, ja tämän kisan jälkeen "
                 "moottorisi.Lisäksi sait 2000 mk sakot!!");
-            g.Raha -= 2000;
+            Spend(g, 2000);
             g.Moottori.clear();
             g.Sarjapisteet[0] = 0;
         }

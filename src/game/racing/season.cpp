@@ -6,6 +6,7 @@
 
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/money/money.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
 
@@ -95,14 +96,14 @@ void SeasonResult(Context& cx) {
 
     if (d == "Funny" && top) {
         say(kFunnyTop);
-        g.Raha += 7000;
+        Earn(g, 7000);
         g.Pisteet += 10;
         g.Vorsti.Cuppi = true;
         g.Vorsti.kirja.push_back(Text(kLogFunny));
         g.Divisioona = "TopFuel";
     } else if (d == "TopFuel" && top) {
         say(kTopFuelTop);
-        g.Raha += 10000;
+        Earn(g, 10000);
         g.Pisteet += 10;
         g.Vorsti.Cuppi = true;
         g.Vorsti.kirja.push_back(Text(kLogTopFuel));
@@ -115,7 +116,7 @@ void SeasonResult(Context& cx) {
         g.Divisioona = "1";
     } else if (d == "1" && top) {
         say(kChampion);
-        g.Raha += 5000;
+        Earn(g, 5000);
         g.Pisteet += 10;
         g.Vorsti.Cuppi = true;
         g.Vorsti.kirja.push_back(Text(kLogChampion));
@@ -123,7 +124,7 @@ void SeasonResult(Context& cx) {
         g.Divisioona = "Funny";
     } else if (NumberedIn(d, 2, 5) && top) {
         say(kPromoted);
-        g.Raha += 1000;
+        Earn(g, 1000);
         g.Pisteet += 10;
         g.Vorsti.Cuppi = true;
         g.Divisioona = NumberedDivision(d, -1);
@@ -140,7 +141,7 @@ void SeasonResult(Context& cx) {
         g.Divisioona = NumberedDivision(d, +1);
     } else {
         say(kStayed);
-        g.Raha += 500;
+        Earn(g, 500);
         g.Pisteet -= 1;
     }
 }
@@ -318,7 +319,7 @@ void EndSeason(Context& cx) {
 
     if (g.Velka > 0) {
         cx.host.message(Text(kLoanCollected));
-        g.Raha -= g.Velka;
+        Spend(g, g.Velka);
         g.Velka = 0;
     }
 
@@ -389,7 +390,7 @@ void PeekOpponents(Context& cx) {
         cx.host.message(Text(kNoMoneyPeek));
         return;
     }
-    g.Raha -= kPeekPrice;
+    Spend(g, kPeekPrice);
     cx.host.message(Text(kPeek1) + g.tie.Hp2 + Text(kPeek2) + g.tie.Väli2 + Text(kPeek3) +
                     g.pitkä.hp2 + Text(kPeek2) + g.pitkä.hp2Tag);
 }
@@ -404,7 +405,7 @@ void OrderSabotage(Context& cx) {
     if (cx.host.message(Text(kSabotageQuestion), Text(kSabotageTitle), Buttons::YesNo) !=
         Answer::Yes)
         return;
-    g.Raha -= kSabotagePrice;
+    Spend(g, kSabotagePrice);
     g.Taulukko.SaboTag = "1";
     g.Taulukko.SaboEnabled = false;
 }

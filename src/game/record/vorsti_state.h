@@ -84,6 +84,15 @@ struct VorstiState {
     // Machining bought for the car (the `työstö` panel).
     CheckBox tasapaino, venttiilit, avarrettu, laskettu, vauhtipyörä, kartaani, sips, rajoitin,
         lukko, kori, kytkin, putsari, männät, ahto, ilokaasu, Välitys;
+    // The per-cylinder jobs show their price for the engine of the last opening.
+    std::string tasapainoCaption = "Moottorin tasapainoitus";
+    std::string avarrettuCaption = "Avarruta imu ja pako aukot";
+    std::string venttiilitCaption = "Muotoile venttiilit";
+    std::string männätCaption = "Asenna Takomännät";
+    // Jobs that only exist from a year on.
+    bool ahtoVisible = true;
+    bool sipsVisible = true;
+    bool ilokaasuVisible = true;
 
     std::array<TaggedPicture*, 10> trophies() {
         return {&smpokaali,    &tpokaali,        &topfuelpokaali, &cuppokaali, &MMPokaali,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/money/money.h"
 #include "game/tuning/machining.h"
 
 namespace vorsti {
@@ -134,12 +135,6 @@ const std::vector<std::pair<int, std::vector<std::string_view>>>& PartLists() {
 constexpr int kHiontaBonus = 14250;
 constexpr std::int32_t kMarkMoney = 100000;
 
-std::int32_t MoneyPlus(std::int32_t raha, int amount) {
-    const std::int64_t v = std::int64_t{raha} + amount;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 void Win(TaggedPicture& trophy) { trophy.set(true, "1"); }
 
 void Reveal(GameRecord& g, std::string_view vehicle) { g.Kauppa.revealed.emplace(vehicle); }
@@ -174,7 +169,7 @@ void Apply(Context& cx, Effect effect) {
             g.Tekniikka.visible = true;
             break;
         case Effect::Hionta:
-            g.Raha = MoneyPlus(g.Raha, kHiontaBonus);
+            Earn(g, kHiontaBonus);
             TickEveryMachiningBox(cx);
             g.Vorsti.työstö = true;
             break;

@@ -14,6 +14,7 @@
 #include "game/racing/season.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/vorsti.h"
+#include "game/tuning/machining.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -196,6 +197,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     }
     connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,
             [this] { act(OpenKauppa); });
+    connect(menu_[static_cast<int>(MenuButton::Command3)].button, &QPushButton::clicked, this,
+            [this] { act(OpenMachining); });
     connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
             [this] { act(OpenGaragePanel); });
     connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,
@@ -262,6 +265,7 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     työstö_ = picture(this, "työstö", QString(), 1680, 720, 9615, 7215);
     työstö_->setAccessibleName(QStringLiteral("työstö"));
     työstö_->hide();
+    machining_ = std::make_unique<MachiningPanel>(session, työstö_);
     Kiskuri_ = picture(this, "Kiskuri", QString(), 3600, 840, 3060, 3900);
     Kiskuri_->setAccessibleName(QStringLiteral("Kiskuri"));
     Kiskuri_->hide();
@@ -491,6 +495,7 @@ void Vorsti::refresh() {
 
     työstö_->setVisible(v.työstö);
     if (v.työstö) showPicture(työstö_, v.työstöBackground);
+    if (v.työstö) machining_->refresh(g());
     Kiskuri_->setVisible(v.Kiskuri);
     if (v.Kiskuri) showPicture(Kiskuri_, v.KiskuriBackground);
 }

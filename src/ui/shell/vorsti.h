@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "ui/common/screen.h"
+#include "ui/tuning/machining.h"
 
 namespace vorsti {
 
@@ -58,6 +60,7 @@ private:
 
     QLabel* talli2_;
     QLabel* työstö_;
+    std::unique_ptr<MachiningPanel> machining_;
     QLabel* Kiskuri_;
     QLineEdit* Kuski_;
     QLabel* Auto_;

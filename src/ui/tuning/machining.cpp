@@ -1,0 +1,148 @@
+#include "ui/tuning/machining.h"
+
+#include <QSignalBlocker>
+
+#include "ui/common/screen.h"
+
+namespace vorsti {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A job's box: the rules alone decide whether it is ticked, so a press or a
+// click never flips it by itself; the refresh shows what the rules decided.
+class JobCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+struct JobPlace {
+    MachiningJob job;
+    const char* tip;
+    int left, top;  // twips on the panel
+};
+
+constexpr JobPlace kPlaces[] = {
+    {MachiningJob::tasapaino,
+     "Alakerran kevennys ja tasapainotus, parantaa moottorin suorituskylyä.", 720, 840},
+    {MachiningJob::avarrettu,
+     "Työstössä avarretaan imu ja pako aukot parhaiden imu ja pakovirtausten saamiseksi. Lisää "
+     "hevosvoimia.",
+     720, 1440},
+    {MachiningJob::putsari,
+     "Yleensä ruisku ja turbo moottoreihin asennettava vapaavirta tehofilter. Lisää hevosvoimia",
+     720, 2040},
+    {MachiningJob::venttiilit,
+     "Muotoilee venttiilit parhaiden mahdollisten virtausten saamiseksi, lisää hevosvoimia", 720,
+     2640},
+    {MachiningJob::laskettu,
+     "Nostaa moottorin tehoa, mutta saattaa olla syypäänä kiinni leikkaamiselle.", 720, 3240},
+    {MachiningJob::männät, "Parantaa moottorin kestävyyttä ja lisää hevosvoimia", 720, 3840},
+    {MachiningJob::ahto, "Mahdollistaa turbon ahtopaineiden säädön", 720, 4440},
+    {MachiningJob::sips, "Vain ruiskumalleihin asennettava teholastu sarja.", 720, 5040},
+    {MachiningJob::lukko, "Takavetoisille tehty lukkoperä, parantaa pitoa.", 5520, 840},
+    {MachiningJob::kartaani, "Pienentää pyörivien osien massaa.", 5520, 1440},
+    {MachiningJob::kori, "Kaiken ylimääräisen riisuminen korista. Parantaa kiihtyvyyttä.", 5520,
+     2040},
+    {MachiningJob::kytkin, "Nopeamman lähdön saamiseksi.", 5520, 2640},
+    {MachiningJob::vauhtipyörä,
+     "Mahdollistaa kierrosten nopean oton, mutta vähentää moottorin vääntöä", 5520, 3240},
+    {MachiningJob::rajoitin,
+     "Riskiviritys, joka mahdollistaa suurten kierrosten saamisen, mutta hajoittaa moottoria "
+     "herkästi",
+     5520, 3840},
+    {MachiningJob::Välitys, "", 5520, 4440},
+    {MachiningJob::ilokaasu, "Tuo hetkellisesti paljon teho, mutta on erittäin riskialtis.", 5520,
+     5040},
+};
+static_assert(std::size(kPlaces) == kMachiningJobCount);
+
+constexpr int kBoxWidth = 3855;
+constexpr int kBoxHeight = 375;
+
+QString Caption(const GameRecord& g, MachiningJob job) {
+    const VorstiState& v = g.Vorsti;
+    switch (job) {
+        case MachiningJob::tasapaino: return Q(v.tasapainoCaption);
+        case MachiningJob::avarrettu: return Q(v.avarrettuCaption);
+        case MachiningJob::venttiilit: return Q(v.venttiilitCaption);
+        case MachiningJob::männät: return Q(v.männätCaption);
+        default: return Q(JobInfo(job).caption);
+    }
+}
+
+bool Shown(const GameRecord& g, MachiningJob job) {
+    const VorstiState& v = g.Vorsti;
+    switch (job) {
+        case MachiningJob::ahto: return v.ahtoVisible;
+        case MachiningJob::sips: return v.sipsVisible;
+        case MachiningJob::ilokaasu: return v.ilokaasuVisible;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+MachiningPanel::MachiningPanel(Session& session, QWidget* panel) : session_(session) {
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPointSizeF(8.25);
+    boxFont.setBold(true);
+    for (const JobPlace& place : kPlaces) {
+        const MachiningJobInfo& info = JobInfo(place.job);
+        auto* box = new JobCheckBox(Q(info.caption), panel);
+        box->setObjectName(Q(info.name));
+        box->setGeometry(Px(place.left), Px(place.top), Px(kBoxWidth), Px(kBoxHeight));
+        box->setFont(boxFont);
+        box->setAutoFillBackground(true);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        box->setPalette(pal);
+        box->setCursor(Qt::PointingHandCursor);
+        if (*place.tip) box->setToolTip(QString::fromUtf8(place.tip));
+        const MachiningJob job = place.job;
+        if (info.purchase == Purchase::pressing) {
+            QObject::connect(box, &QAbstractButton::pressed, box, [this, box, job] {
+                session_.act([job](Context& cx) { MachiningPressed(cx, job); });
+                // A question may have taken the release: the box is not held.
+                box->setDown(false);
+            });
+        } else {
+            QObject::connect(box, &QAbstractButton::clicked, box, [this, job] {
+                session_.act([job](Context& cx) { MachiningTicked(cx, job); });
+            });
+        }
+        boxes_[static_cast<std::size_t>(job)] = box;
+    }
+    Command11_ = new QPushButton(QStringLiteral("Sulje"), panel);
+    Command11_->setObjectName(QStringLiteral("Command11"));
+    QFont closeFont(QStringLiteral("Arial"), 9);
+    closeFont.setBold(true);
+    Command11_->setFont(closeFont);
+    Command11_->setGeometry(Px(7680), Px(6480), Px(1215), Px(435));
+    Command11_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(Command11_, &QPushButton::clicked, Command11_,
+                     [this] { session_.act(CloseMachining); });
+}
+
+void MachiningPanel::refresh(const GameRecord& g) {
+    for (const MachiningJobInfo& info : MachiningJobs()) {
+        QCheckBox* box = boxes_[static_cast<std::size_t>(info.job)];
+        const CheckBox& state = JobBox(g, info.job);
+        const QString caption = Caption(g, info.job);
+        if (box->text() != caption) box->setText(caption);
+        const Qt::CheckState check = state.value ? Qt::Checked : Qt::Unchecked;
+        if (box->checkState() != check) {
+            const QSignalBlocker block(box);
+            box->setCheckState(check);
+        }
+        box->setEnabled(state.enabled);
+        box->setVisible(Shown(g, info.job));
+    }
+}
+
+}  // namespace vorsti
