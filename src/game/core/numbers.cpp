@@ -6,11 +6,26 @@
 
 namespace vorsti {
 
-std::int64_t Int(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+namespace {
+
+// A whole double into 64 bits: beyond the range it stops at the end, and a
+// figure that is no number at all (read from a damaged file) counts as 0.
+std::int64_t ToInt64(double whole) {
+    if (std::isnan(whole)) return 0;
+    // 2^63 is the first double above the range; its negative is the bottom.
+    constexpr double kTop = 9223372036854775808.0;
+    if (whole >= kTop) return std::numeric_limits<std::int64_t>::max();
+    if (whole < -kTop) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(whole);
+}
+
+}  // namespace
+
+std::int64_t Int(double x) { return ToInt64(std::floor(x)); }
 
 std::int64_t Round(double x) {
     // nearbyint honours the default rounding mode, which is half to even.
-    return static_cast<std::int64_t>(std::nearbyint(x));
+    return ToInt64(std::nearbyint(x));
 }
 
 std::int32_t RoundI32(double x) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
 namespace vorsti {
 namespace {
 
@@ -15,6 +20,21 @@ TEST(Numbers, IntFloorsAndRoundGoesHalfToEven) {
         EXPECT_EQ(Int(c.x), c.intPart) << c.x;
         EXPECT_EQ(Round(c.x), c.rounded) << c.x;
     }
+}
+
+TEST(Numbers, FiguresBeyondSixtyFourBitsStopAtItsEnds) {
+    // A damaged file can hold any figure; none may wrap or be undefined.
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    for (const auto& [x, expected] :
+         {std::pair{1e300, kMax}, std::pair{-1e300, kMin}, std::pair{9.3e18, kMax},
+          std::pair{std::numeric_limits<double>::infinity(), kMax},
+          std::pair{std::numeric_limits<double>::quiet_NaN(), std::int64_t{0}}}) {
+        EXPECT_EQ(Int(x), expected) << x;
+        EXPECT_EQ(Round(x), expected) << x;
+    }
+    EXPECT_EQ(RoundI32(1e300), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Int(NumberOr0(std::string(400, '9'))), kMax);
 }
 
 TEST(Numbers, TextsReadWithTheDecimalComma) {
