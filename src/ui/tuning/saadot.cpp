@@ -39,8 +39,9 @@ const char* const kValueStyle = "color: black; background: rgba(255, 255, 255, 1
 Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 6015, 5265, stage) {
     setWindowTitle("Autosi säädöt");
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::WindowText, Qt::black);
+    // Light writing on the dark blueprint background.
+    pal.setColor(QPalette::Window, QColor(20, 50, 120));
+    pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
     // Ground clearance: front on the left, rear on the right, the chassis
@@ -72,14 +73,14 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
 
     // Tyre pressures.
     label("Label1", "ILMANPAINE", 2160, 3360, 1500, 240);
-    QLabel* front = label("Label2", "Eturenkaat                  bar", 2160, 3600, 1500, 240);
+    QLabel* front = label("Label2", "Eturenkaat                  bar", 2160, 3600, 2100, 240);
     Etupaine_ = label("Etupaine", QString(), 3060, 3600, 330, 240);
     FitBetween(front, "Eturenkaat", Etupaine_);
     Eturengas_ = label("Eturengas", QString(), 2160, 3840, 600, 600);
     Etupainesäätö_ =
         scrollBar("Etupainesäätö", Qt::Vertical, 0, 7, 2880, 3840, 255, 600, EtupaineChanged);
     Etupainesäätö_->setAccessibleName("Eturenkaat");
-    QLabel* rear = label("Label3", "Takarenkaat                bar", 2160, 4440, 1500, 240);
+    QLabel* rear = label("Label3", "Takarenkaat                bar", 2160, 4440, 2100, 240);
     Takapaine_ = label("Takapaine", QString(), 3060, 4440, 330, 240);
     FitBetween(rear, "Takarenkaat", Takapaine_);
     Takarengas_ = label("Takarengas", QString(), 2160, 4680, 600, 540);
@@ -115,7 +116,10 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     CaptionFor(nozzle, Suutin_);
     label("Label11", "Kiinni", 3720, 2055, 900, 240);
     label("Label12", "Auki", 5400, 2055, 480, 240);
-    Ilovarmuus_ = button("Ilovarmuus", "Tarkastuta järjestelmä 100 mk", 3960, 2520, 1935, 495);
+    Ilovarmuus_ = button("Ilovarmuus", "Tarkastuta järjestelmä 100 mk", 3960, 2520, 2010, 495);
+    QFont small = Ilovarmuus_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Ilovarmuus_->setFont(small);
     connect(Ilovarmuus_, &QPushButton::clicked, this, [this] { act(InspectNitrous); });
 
     // Gearing and the buttons.
@@ -148,6 +152,10 @@ QScrollBar* Saadot::scrollBar(const char* name, Qt::Orientation o, int low, int 
     auto* s = new QScrollBar(o, this);
     s->setObjectName(QString::fromUtf8(name));
     s->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    // Dark arrows on the light bar, whatever the writing around it.
+    QPalette pal = s->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    s->setPalette(pal);
     s->setRange(low, high);
     s->setSingleStep(1);
     s->setPageStep(1);
