@@ -230,10 +230,13 @@ void Saadot::drawChassis() {
 void Saadot::refresh() {
     const SäädötState& s = g().Säädöt;
     const auto set = [](QScrollBar* bar, int value, bool enabled = true) {
+        bar->setEnabled(enabled);
+        // A thumb the player is dragging stays under the pointer while the
+        // hub's clock refreshes the screens; the value lands on release.
+        if (bar->isSliderDown()) return;
         const QSignalBlocker quiet(bar);
         bar->setValue(value);
         bar->setSliderPosition(value);
-        bar->setEnabled(enabled);
     };
     bsäätö_->blockSignals(true);
     bsäätö_->setMaximum(s.bsäätöMax);

@@ -21,8 +21,8 @@
 namespace vorsti {
 namespace {
 
-// Clicks the arrow of a scroll bar that adds (right, down) or subtracts.
-void ClickArrow(QScrollBar* bar, bool add) {
+// Where a part of a scroll bar (an arrow, the thumb) stands on it.
+QRect SubControl(QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = bar->orientation();
@@ -33,9 +33,13 @@ void ClickArrow(QScrollBar* bar, bool add) {
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.subControls = QStyle::SC_All;
-    const QRect arrow = bar->style()->subControlRect(
-        QStyle::CC_ScrollBar, &opt, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine,
-        bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// Clicks the arrow of a scroll bar that adds (right, down) or subtracts.
+void ClickArrow(QScrollBar* bar, bool add) {
+    const QRect arrow =
+        SubControl(bar, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
     ASSERT_FALSE(arrow.isEmpty()) << bar->objectName().toStdString();
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
@@ -158,6 +162,24 @@ TEST_F(SaadotScreen, BarsAndBoxesSetTheCar) {
     QTest::mouseClick(control<QPushButton>(screen, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(hub->isVisible());
+}
+
+TEST_F(SaadotScreen, ADraggedThumbStaysPutThroughRefreshesAndLandsOnRelease) {
+    GameRecord& g = session.g();
+    open();
+    QScrollBar* speed = bar("Nopeus");
+    const QRect thumb = SubControl(speed, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(speed, Qt::LeftButton, {}, thumb.center());
+    ASSERT_TRUE(speed->isSliderDown());
+    QTest::mouseMove(speed, QPoint(speed->width() - 2, thumb.center().y()));
+    const int dragged = speed->sliderPosition();
+    ASSERT_GT(dragged, 2);
+    EXPECT_EQ(g.Säädöt.Nopeus, 2);  // nothing counts before the release
+    session.refreshAll();           // the hub's clock ticks meanwhile
+    EXPECT_EQ(speed->sliderPosition(), dragged);
+    QTest::mouseRelease(speed, Qt::LeftButton, {}, QPoint(speed->width() - 2, thumb.center().y()));
+    EXPECT_EQ(g.Säädöt.Nopeus, dragged);
+    EXPECT_EQ(speed->value(), dragged);
 }
 
 TEST_F(SaadotScreen, ClearanceBarsRedrawTheChassis) {
