@@ -6,6 +6,7 @@
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/vorsti.h"
+#include "ui/tuning/saadot.h"
 
 namespace vorsti {
 
@@ -25,6 +26,8 @@ void OfferScreens(Session& session, QWidget* stage) {
             return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();
         },
         [&session, stage] { new tie(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Säädöt.visible; },
+                              [&session, stage] { new Saadot(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

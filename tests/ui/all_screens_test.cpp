@@ -17,6 +17,7 @@
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
 #include "game/shell/vorsti.h"
+#include "game/tuning/saadot.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -46,6 +47,12 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
           "Command13"}},
+        {"Säädöt",
+         {"säätö1",     "säätö2",     "maavara1",   "maavara2",      "Tausta",         "Picture38",
+          "bsäätö",     "bar",        "jakaja",     "teksti",        "Nopeus",         "Etupaine",
+          "Takapaine",  "Eturengas",  "Takarengas", "Etupainesäätö", "Takapainesäätö", "Label9",
+          "Check1",     "Check2",     "Check3",     "Text1",         "Seos",           "Suutin",
+          "Ilovarmuus", "Välitykset", "Välitys",    "Command30",     "Command1"}},
         {"Vorsti",
          {"Command22",      "Command1",   "Command2",    "Command3",     "Command26",
           "Command4",       "Command7",   "Command12",   "Command29",    "Command19",
@@ -183,6 +190,11 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     EXPECT_FALSE(SpokenName(price).isEmpty());
     EXPECT_EQ(SpokenName(price).toStdString(), session.g().Kauppa.maksaa);
     session.act(CloseKauppa);
+
+    session.act([](Context& cx) { cx.g.Vorsti.Auto = "Picture2"; });
+    session.act(OpenSäädöt);
+    ExpectReadable(session, "car settings");
+    session.act(CloseSäädöt);
 
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");

@@ -9,6 +9,7 @@
 #include "game/money/money.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
+#include "game/tuning/saadot.h"
 
 namespace vorsti {
 namespace {
@@ -40,11 +41,11 @@ void StopRaceLoops(Context& cx) {
 void RandomEvents(Context& cx) {
     GameRecord& g = cx.g;
     // Tyre pressures creep up: 1 raises the front, 2 the rear, never past 7.
-    // The settings screen does not keep its pressure scroll bars in the
-    // record yet, so the draw is made (it keeps every later draw in place)
-    // and the drift lands with that screen.
+    SäädötState& s = g.Säädöt;
     const auto tyres = Int(8 * cx.random.rnd()) + 1;
-    (void)tyres;
+    if (tyres == 1 && s.Etupainesäätö < 7) ++s.Etupainesäätö;
+    if (tyres == 2 && s.Takapainesäätö < 7) ++s.Takapainesäätö;
+    ShowTyrePressures(g);
 
     const auto night = Int(15 * cx.random.rnd()) + 1;
     if (night == 1 && !g.Tekniikka.Stereot.empty()) {

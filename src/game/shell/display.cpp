@@ -1,6 +1,7 @@
 #include "game/shell/display.h"
 
 #include "game/core/settings_files.h"
+#include "game/tuning/saadot.h"
 
 namespace vorsti {
 
@@ -39,6 +40,9 @@ bool ReadSpeedClass(Context& cx) {
     const auto v = ParseSpeedClass(*lines);
     if (!v) return false;
     cx.g.Säädöt.Nopeus = *v;
+    // The class sets the race tick from the first race on, not only the
+    // screen's scroll bar.
+    ApplySpeedClass(cx.g);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
+#include "game/tuning/saadot.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -205,6 +206,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(LaunchQuarterMile); });
     connect(menu_[static_cast<int>(MenuButton::Command12)].button, &QPushButton::clicked, this,
             [this] { act(OpenTaulukko); });
+    connect(menu_[static_cast<int>(MenuButton::Command26)].button, &QPushButton::clicked, this,
+            [this] { act(OpenSäädöt); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 

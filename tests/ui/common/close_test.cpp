@@ -11,6 +11,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/racing/season.h"
+#include "game/tuning/saadot.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 
@@ -134,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.act(OpenTaulukko);
                                 },
                                 "Taulukko", true},
+                      CloseCase{"CarSettings",
+                                [](Session& s, Stage&) {
+                                    ShowHub(s);
+                                    s.act(OpenSäädöt);
+                                },
+                                "Säädöt", true},
                       CloseCase{"RaceAtTheLights",
                                 [](Session& s, Stage& stage) {
                                     ShowHub(s);
