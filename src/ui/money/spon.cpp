@@ -21,12 +21,12 @@ constexpr const char* kGaugeEmpty = "\\kuvat\\tankki.jpg";
 // Sizes in twips.
 constexpr int kLogoWidth = 480;
 constexpr int kLogoHeight = 240;
-constexpr int kGaugeX = 3240;
+constexpr int kGaugeX = 3180;
 constexpr int kGaugeY = 480;
 constexpr int kGaugeWidth = 510;
 constexpr int kGaugeHeight = 2310;
-constexpr int kRightColumn = 3960;
-constexpr int kRightWidth = 1920;
+constexpr int kRightColumn = 3780;
+constexpr int kRightWidth = 2160;
 constexpr int kButtonHeight = 375;
 
 const char* const kTextStyle = "color: white; background: rgba(0, 0, 0, 120); padding: 0 2px;";
@@ -122,11 +122,25 @@ Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 375
         kRightColumn, 960, kRightWidth);
     Command2_ = button("Command2", QStringLiteral("Osta 5 x NOS = 1000"), QString(), kRightColumn,
                        1440, kRightWidth);
-    label("Label4", QStringLiteral("Käyttökertoja             kertaa"), kRightColumn, 1920,
-          kRightWidth, 255)
-        ->setStyleSheet(kTextStyle);
-    NOS_ = label("NOS", QStringLiteral("0"), kRightColumn + 1035, 1920, 360, 255);
+    QLabel* Label4 = label("Label4", QStringLiteral("Käyttökertoja             kertaa"),
+                           kRightColumn, 1920, kRightWidth, 285);
+    Label4->setStyleSheet(kTextStyle);
+    QFont small = Label4->font();
+    small.setPixelSize(10);
+    Label4->setFont(small);
+    // The count stands in the gap of its caption.
+    const QFontMetrics fm(small);
+    // The caption whole, as far right as it needs to go.
+    const int captionWidth = fm.horizontalAdvance(Label4->text()) + 8;
+    Label4->setGeometry(std::min(Label4->x(), width() - captionWidth - 3), Label4->y(),
+                        captionWidth, Label4->height());
+    const int gapFrom = Label4->x() + 2 + fm.horizontalAdvance(QStringLiteral("Käyttökertoja"));
+    const int gapWidth = fm.horizontalAdvance(QString(13, QLatin1Char(' ')));
+    NOS_ = new QLabel(QStringLiteral("0"), this);
+    NOS_->setObjectName("NOS");
+    NOS_->setGeometry(gapFrom, Label4->y(), std::max(gapWidth, 16), Label4->height());
     NOS_->setAlignment(Qt::AlignCenter);
+    NOS_->setFont(small);
     NOS_->setStyleSheet("color: #80ff80; font-weight: bold;");
     QLabel* Picture8 =
         picture(this, "Picture8", QStringLiteral("Ilokaasupullo"), kRightColumn, 2280, 900, 660);
