@@ -127,7 +127,9 @@ std::int64_t BreakingFee(std::string_view division) {
 }
 
 std::int64_t LitresMissing(std::int64_t height) {
-    // One litre to every 50 units of the gauge.
+    // One litre to every 50 units of the gauge; a gauge read past full (a
+    // tampered saved game) is full, never a refund.
+    if (height <= 0) return 0;
     return Int(static_cast<double>(height) * 0.02);
 }
 
@@ -218,8 +220,8 @@ void BreakSponsor(Context& cx) {
         cx.host.message(Text(kCannotAffordBreak));
         return;
     }
-    const std::string question = Text(kAlreadyContract) + "\n" + Text(kBreakCosts) + Num(fee) +
-                                 "\n\n" + Text(kBreakSure);
+    const std::string question =
+        Text(kAlreadyContract) + "\n" + Text(kBreakCosts) + Num(fee) + "\n\n" + Text(kBreakSure);
     if (cx.host.message(question, Text(kBreakTitle), Buttons::YesNo) != Answer::Yes) return;
     g.Vorsti.Sponsori = "0";
     g.Vorsti.tarra.clear();

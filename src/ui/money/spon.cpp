@@ -113,13 +113,13 @@ Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 375
     showPicture(Bensa_, kGaugeEmpty);
     label("Label3", QStringLiteral("Bensaa"), kGaugeX, kGaugeY + kGaugeHeight + 30, 800, 255);
 
-    Tankkaa_ = button("Tankkaa", QStringLiteral("Tankkaa"),
-                      QStringLiteral("Tankkaa autosi tankin täyteen"), kRightColumn, 480,
-                      kRightWidth);
-    Bensasopimus_ = button(
-        "Bensasopimus", QStringLiteral("Bensasopimus"),
-        QStringLiteral("Tekee bensasopimuksen, joka on voimassa sarjasta tippumiseen asti."),
-        kRightColumn, 960, kRightWidth);
+    Tankkaa_ =
+        button("Tankkaa", QStringLiteral("Tankkaa"),
+               QStringLiteral("Tankkaa autosi tankin täyteen"), kRightColumn, 480, kRightWidth);
+    Bensasopimus_ =
+        button("Bensasopimus", QStringLiteral("Bensasopimus"),
+               QStringLiteral("Tekee bensasopimuksen, joka on voimassa sarjasta tippumiseen asti."),
+               kRightColumn, 960, kRightWidth);
     Command2_ = button("Command2", QStringLiteral("Osta 5 x NOS = 1000"), QString(), kRightColumn,
                        1440, kRightWidth);
     QLabel* Label4 = label("Label4", QStringLiteral("Käyttökertoja             kertaa"),

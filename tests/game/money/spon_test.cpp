@@ -72,9 +72,8 @@ TEST(SponsorTable, DivisionNumbersAndFees) {
         int d;
         std::int64_t fee;
     };
-    const Row rows[] = {{"1", 1, 500},     {"2", 2, 400},       {"3", 3, 300},
-                        {"4", 4, 200},     {"5", 5, 100},       {"Funny", 0, 600},
-                        {"TopFuel", -1, 700}};
+    const Row rows[] = {{"1", 1, 500}, {"2", 2, 400},     {"3", 3, 300},       {"4", 4, 200},
+                        {"5", 5, 100}, {"Funny", 0, 600}, {"TopFuel", -1, 700}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.division);
         EXPECT_EQ(DivisionNumber(r.division), r.d);
@@ -122,8 +121,8 @@ TEST_F(Spon, LogoGroupsComeWithTheDivisionAndStay) {
         const char* division;
         bool a, b;
     };
-    const Case cases[] = {{"5", false, false}, {"4", true, false},     {"3", true, false},
-                          {"2", true, false},  {"1", false, true},     {"Funny", false, true},
+    const Case cases[] = {{"5", false, false},     {"4", true, false}, {"3", true, false},
+                          {"2", true, false},      {"1", false, true}, {"Funny", false, true},
                           {"TopFuel", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.division);
@@ -153,8 +152,10 @@ TEST_F(Spon, OpeningSetsTheButtonsFromTheSponsorAndTheYear) {
         bool hyväksy, peru, nitrous;
     };
     const Case cases[] = {
-        {"0", 1984, true, false, false},     {"40,8", 1985, false, true, true},
-        {"1", 1990, false, true, true},      {"-16", 1990, true, false, true},
+        {"0", 1984, true, false, false},
+        {"40,8", 1985, false, true, true},
+        {"1", 1990, false, true, true},
+        {"-16", 1990, true, false, true},
         // Above 0 and below 1: both tests hold, the second one wins.
         {"0,5", 1990, true, false, true},
     };
@@ -178,10 +179,14 @@ TEST_F(Spon, EveryButtonPlaysItsSoundWhenEffectsAreOn) {
         void (*op)(Context&);
         int slot;
     };
-    const Case cases[] = {{"open", OpenSpon, 1},       {"close", CloseSpon, 1},
-                          {"accept", AcceptSponsor, 1}, {"break", BreakSponsor, 4},
-                          {"tank", FillTank, 4},        {"litre", AddLitre, 3},
-                          {"contract", SignFuelContract, 4}, {"nitrous", BuyNitrous, 4}};
+    const Case cases[] = {{"open", OpenSpon, 1},
+                          {"close", CloseSpon, 1},
+                          {"accept", AcceptSponsor, 1},
+                          {"break", BreakSponsor, 4},
+                          {"tank", FillTank, 4},
+                          {"litre", AddLitre, 3},
+                          {"contract", SignFuelContract, 4},
+                          {"nitrous", BuyNitrous, 4}};
     g.Alku.Tehosteet = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,13 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"Negative", "Picture41", "5", 31, false, {0.0}, "-15,2", false},
         OfferCase{"NegativeWhole", "Picture41", "5", 30, false, {0.0}, "-16", false},
         OfferCase{"HifiWithStereo", "Picture1", "5", 101, true, {0.5, 0.999}, "70", true},
-        OfferCase{"HifiClubiTopFuel", "Picture45", "TopFuel", 100, true, {0.0, 0.0}, "107",
-                  true},
+        OfferCase{"HifiClubiTopFuel", "Picture45", "TopFuel", 100, true, {0.0, 0.0}, "107", true},
         OfferCase{"HifiWithoutStereo", "Picture42", "5", 101, false, {0.0}, "40,8", false},
         OfferCase{"StereoButNotHifi", "Picture39", "5", 101, true, {0.0}, "40,8", false},
         OfferCase{"Champions", "yksi", "2", 100, false, {0.999}, "192", false},
-        OfferCase{"MostHorsepower", "Picture39", "5", kMoneyMax, false, {0.0}, "1717986877,6",
-                  false}),
+        OfferCase{
+            "MostHorsepower", "Picture39", "5", kMoneyMax, false, {0.0}, "1717986877,6", false}),
     [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Spon, LogosNotOnOfferCannotBeClicked) {
@@ -298,8 +302,10 @@ TEST_F(Spon, TheFeeShowsUnderThePointer) {
         const char* maksu;
         const char* logo;
     };
-    const Case cases[] = {{"5", "100", "Peru sponsorisi"}, {"1", "500", "Peru sponsorisi"},
-                          {"Funny", "600", "Esso"},        {"TopFuel", "700", "Esso"}};
+    const Case cases[] = {{"5", "100", "Peru sponsorisi"},
+                          {"1", "500", "Peru sponsorisi"},
+                          {"Funny", "600", "Esso"},
+                          {"TopFuel", "700", "Esso"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.division);
         g.Divisioona = c.division;
@@ -389,8 +395,8 @@ TEST_F(Breaking, RefusedWithoutMoneyOrByNo) {
 // ---- Fuel -------------------------------------------------------------------
 
 TEST(FuelGauge, LitresMissingOneToEveryFiftyUnits) {
-    const std::pair<int, int> rows[] = {{0, 0},    {49, 0},   {50, 1},    {549, 10},
-                                        {550, 11}, {2172, 43}, {2220, 44}, {2300, 46}};
+    const std::pair<int, int> rows[] = {{0, 0},     {49, 0},    {50, 1},    {549, 10}, {550, 11},
+                                        {2172, 43}, {2220, 44}, {2300, 46}, {-100, 0}};
     for (auto [height, litres] : rows) EXPECT_EQ(LitresMissing(height), litres) << height;
 }
 
@@ -478,8 +484,12 @@ TEST_F(Spon, FuelContractPriceByDivision) {
         std::int64_t price;
     };
     const Case cases[] = {
-        {"5", 100, "0", 1060},        {"4", 100, "0", 1120},     {"3", 0, "", 1000},
-        {"2", 100, "3", 1243},        {"1", 333, "0", 1999},     {"Funny", 50, "0,4", 1180},
+        {"5", 100, "0", 1060},
+        {"4", 100, "0", 1120},
+        {"3", 0, "", 1000},
+        {"2", 100, "3", 1243},
+        {"1", 333, "0", 1999},
+        {"Funny", 50, "0,4", 1180},
         {"TopFuel", 101, "7,5", 1431},
         {"TopFuel", kMoneyMax, "0", 9019432317},  // past any purse, never wrapped
     };
@@ -588,9 +598,12 @@ TEST_F(SponsorAtTheRace, PaysTheWholeMarksOfItsSumWhateverTheResult) {
         std::int32_t after;
     };
     const Case cases[] = {
-        {"40,8", 5000, 5040},           {"0", 5000, 5000},
-        {"-3,2", 5000, 4996},           {"-16", 5000, 4984},
-        {"40,8", kMoneyMax - 10, kMoneyMax}, {"-16", kMoneyMin + 5, kMoneyMin},
+        {"40,8", 5000, 5040},
+        {"0", 5000, 5000},
+        {"-3,2", 5000, 4996},
+        {"-16", 5000, 4984},
+        {"40,8", kMoneyMax - 10, kMoneyMax},
+        {"-16", kMoneyMin + 5, kMoneyMin},
         {"1717986877,6", 1000000000, kMoneyMax},
     };
     for (const Case& c : cases) {
