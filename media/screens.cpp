@@ -413,6 +413,29 @@ QImage emptyTank() {
     return img;
 }
 
+// The nitrous bottle beside the charges on the sponsors screen.
+QImage nitrousBottle() {
+    QImage img = gradientNoise(60, 44, QColor(45, 45, 60), QColor(20, 20, 30), 4, 181);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Lying on its side, valve to the right.
+    QLinearGradient body(0, 10, 0, 36);
+    body.setColorAt(0, QColor(120, 160, 255));
+    body.setColorAt(0.4, QColor(40, 80, 200));
+    body.setColorAt(1, QColor(15, 30, 90));
+    p.setPen(QPen(QColor(10, 15, 40), 1));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(4, 10, 42, 24), 11, 11);
+    p.setBrush(QColor(190, 190, 200));
+    p.drawRect(QRectF(46, 18, 6, 8));  // neck
+    p.setBrush(QColor(220, 40, 40));
+    p.drawEllipse(QPointF(54, 22), 4, 4);  // valve knob
+    p.setPen(Qt::white);
+    p.setFont(sansFont(10, true, true));
+    p.drawText(QRectF(4, 10, 42, 24), Qt::AlignCenter, "NOS");
+    return img;
+}
+
 QImage worldCup() {
     QImage img = blankImage(48, 48, Qt::white);
     QPainter p(&img);
@@ -694,6 +717,7 @@ void addScreenJobs(std::vector<Job>& jobs) {
         pack.writeJpg("kuvat/kiskuri.jpg", loanShark());
         pack.writeJpg("kuvat/bensa.jpg", fuelGauge());
         pack.writeJpg("kuvat/tankki.jpg", emptyTank());
+        pack.writeJpg("kuvat/ilokaasu.jpg", nitrousBottle());
         pack.writeJpg("kuvat/mmcup.jpg", worldCup());
         pack.writeJpg("kuvat/pikkutalli.jpg", smallGarage());
         pack.writeJpg("kuvat/pikkuturbo.jpg", smallTurbo());

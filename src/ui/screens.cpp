@@ -2,6 +2,7 @@
 
 #include "game/shell/alku.h"
 #include "ui/cars/kauppa.h"
+#include "ui/money/spon.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
@@ -21,6 +22,8 @@ void OfferScreens(Session& session, QWidget* stage) {
     session.addScreenOnDemand(
         [](const GameRecord& g) { return g.Kauppa.visible || g.Kauppa.Timer1 > 0; },
         [&session, stage] { new Kauppa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.spon.visible; },
+                              [&session, stage] { new Spon(session, stage); });
     session.addScreenOnDemand(
         [](const GameRecord& g) {
             return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();

@@ -30,7 +30,7 @@ QStringList screenPictures() {
                          "asfaltti",   "maailma",    "tilanne",   "spontausta", "ruutulippu",
                          "konehuone",  "säädöt",     "lehti",     "punatausta", "tallitausta",
                          "tekniikka",  "tie",        "taulukko",  "bensa",      "tankki",
-                         "mmcup",      "pikkutalli", "pikkuturbo"};
+                         "ilokaasu",   "mmcup",      "pikkutalli", "pikkuturbo"};
     for (int i = 1; i <= 6; ++i) names << QString("tietausta_%1").arg(i);
     for (const char* part : {"moottori", "kansi", "nokka", "kaasari", "loota", "perä", "ahdin",
                              "cooler", "pako", "putki", "vanne", "kumi", "imu", "alusta"})

@@ -14,6 +14,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/cars/vehicle_catalogue.h"
+#include "game/money/spon.h"
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
 #include "game/shell/vorsti.h"
@@ -40,6 +41,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Picture1", "Picture42", "Picture102", "Mopo", "Mopoauto", "Murre", "Traktori", "Oma",
           "Auto", "Label1", "text1", "maksaa", "Label2", "txt_raha", "Command19", "Command36",
           "Command6"}},
+        {"spon", {"Label1",    "Picture39", "Picture40", "Picture1", "Picture53", "Picture3",
+                  "yksi",      "logo",      "Logokuva",  "Label8",   "maksu",     "Command18",
+                  "Command17", "Tankkaa",   "Picture6",  "Bensa",    "Label3",    "Bensasopimus",
+                  "Command2",  "NOS",       "Label4",    "Picture8", "Command16"}},
         {"tie",
          {"tausta", "katu", "Keskeytä", "Tulos", "Voittaja", "Loppuaika", "Palkinto", "Reaktio",
           "Huippunopeus2", "Ennätysaika", "Ennätysnopeus", "Rikki", "Command1"}},
@@ -195,6 +200,22 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(OpenSäädöt);
     ExpectReadable(session, "car settings");
     session.act(CloseSäädöt);
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Auto = "Picture2";
+        cx.g.Divisioona = "3";
+    });
+    session.act(OpenSpon);
+    session.act([](Context& cx) { SponsorOffer(cx, "Picture53"); });
+    ExpectReadable(session, "sponsors");
+    for (const Sponsor& s : Sponsors()) {
+        QWidget* logo = Find(session, "spon", s.control.data());
+        ASSERT_NE(logo, nullptr) << s.control;
+        EXPECT_EQ(SpokenName(logo).toStdString(), std::string(s.name));
+    }
+    EXPECT_EQ(SpokenName(Find(session, "spon", "maksu")), QStringLiteral("Maksaa"));
+    EXPECT_EQ(SpokenText(Find(session, "spon", "logo")), QStringLiteral("JBL"));
+    session.act(CloseSpon);
+    session.act([](Context& cx) { cx.g.Vorsti.Auto.clear(); });
 
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");

@@ -7,6 +7,7 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
+#include "game/money/spon.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/picture_size.h"
 #include "game/racing/quarter_mile.h"
@@ -62,10 +63,6 @@ int MarkWidthFor(double hp2) {
     if (hp2 < 250) return 75;
     if (hp2 < 400) return 90;
     return 100;
-}
-
-std::string SponsorLogoPath(const std::string& control) {
-    return "/kuvat/sponsorit/" + control + ".png";
 }
 
 }  // namespace
@@ -215,6 +212,8 @@ void SetUpQuarterMile(Context& cx) {
     t.väli = Num(hub.Väli);
     t.pito = Num(hub.Pito);
 
+    // The sponsor pays the whole marks of its sum ("40,8" pays 40, "-3,2"
+    // takes 4), whatever the race brings.
     Earn(g, Int(Num(hub.Sponsori)));
 
     t.tarra2 = hub.tarra;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cars/kauppa.h"
+#include "game/money/spon.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "game/shell/hidden_phrases.h"
@@ -200,6 +201,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenKauppa); });
     connect(menu_[static_cast<int>(MenuButton::Command3)].button, &QPushButton::clicked, this,
             [this] { act(OpenMachining); });
+    connect(menu_[static_cast<int>(MenuButton::Command4)].button, &QPushButton::clicked, this,
+            [this] { act(OpenSpon); });
     connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
             [this] { act(OpenGaragePanel); });
     connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,

@@ -20,7 +20,7 @@ namespace {
 
 // What a close answered No must not change.
 struct Seen {
-    bool alku, hub, kauppa, taulukko, race, stageShown;
+    bool alku, hub, kauppa, spon, taulukko, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
@@ -72,6 +72,7 @@ protected:
         return {up("Alku"),
                 up("Vorsti"),
                 up("Kauppa"),
+                up("spon"),
                 up("Taulukko"),
                 up("tie"),
                 stage.isVisible(),
@@ -129,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.act(OpenKauppa);
                                 },
                                 "Kauppa", true},
+                      CloseCase{"Sponsors",
+                                [](Session& s, Stage& stage) {
+                                    ShowHub(s);
+                                    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                                    QTest::mouseClick(hub->findChild<QPushButton*>("Command4"),
+                                                      Qt::LeftButton);
+                                },
+                                "spon", true},
                       CloseCase{"Standings",
                                 [](Session& s, Stage&) {
                                     ShowHub(s);
