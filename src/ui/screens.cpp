@@ -6,6 +6,7 @@
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/vorsti.h"
+#include "ui/tuning/tekniikka.h"
 
 namespace vorsti {
 
@@ -20,6 +21,8 @@ void OfferScreens(Session& session, QWidget* stage) {
     session.addScreenOnDemand(
         [](const GameRecord& g) { return g.Kauppa.visible || g.Kauppa.Timer1 > 0; },
         [&session, stage] { new Kauppa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Tekniikka.visible; },
+                              [&session, stage] { new Tekniikka(session, stage); });
     session.addScreenOnDemand(
         [](const GameRecord& g) {
             return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();

@@ -23,6 +23,8 @@ struct SäädötState : ScreenState {
     int Check2 = 1;            // "Analogi mittari"
     int Check3 = 0;            // "Vakio kierrokset"
     std::string speed = "45";  // race tick in ms for the speed class
+    int Etupainesäätö = 3;  // front tyre pressure scroll bar, 0 to 7
+    int Takapainesäätö = 3;  // rear tyre pressure scroll bar, 0 to 7
 };
 
 }  // namespace vorsti

@@ -14,6 +14,7 @@
 #include "game/racing/season.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/vorsti.h"
+#include "game/tuning/tekniikka.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -196,6 +197,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     }
     connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,
             [this] { act(OpenKauppa); });
+    connect(menu_[static_cast<int>(MenuButton::Command2)].button, &QPushButton::clicked, this,
+            [this] { act(OpenTekniikka); });
     connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
             [this] { act(OpenGaragePanel); });
     connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,
