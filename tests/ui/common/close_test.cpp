@@ -11,6 +11,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/racing/season.h"
+#include "game/tuning/tekniikka.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // What a close answered No must not change.
 struct Seen {
-    bool alku, hub, kauppa, taulukko, race, stageShown;
+    bool alku, hub, kauppa, tekniikka, taulukko, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
@@ -71,6 +72,7 @@ protected:
         return {up("Alku"),
                 up("Vorsti"),
                 up("Kauppa"),
+                up("Tekniikka"),
                 up("Taulukko"),
                 up("tie"),
                 stage.isVisible(),
@@ -128,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.act(OpenKauppa);
                                 },
                                 "Kauppa", true},
+                      CloseCase{"PartsScreen",
+                                [](Session& s, Stage&) {
+                                    ShowHub(s);
+                                    s.act(OpenTekniikka);
+                                },
+                                "Tekniikka", true},
                       CloseCase{"Standings",
                                 [](Session& s, Stage&) {
                                     ShowHub(s);
