@@ -123,11 +123,22 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     });
     connect(osat_, &QListWidget::itemDoubleClicked, this, [this] { act(FitSpare); });
 
-    automaatti_ = new QCheckBox(QString::fromUtf8("Autom. asennus ja irrotus"), this);
+    // White on black, bold; the box itself keeps its own colours.
+    auto* backdrop = new QWidget(this);
+    backdrop->setGeometry(Px(kStoreX), Px(3900), Px(kStoreWidth), Px(285));
+    backdrop->setAutoFillBackground(true);
+    QPalette black = backdrop->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    backdrop->setPalette(black);
+    automaatti_ = new QCheckBox(QString::fromUtf8("Autom. asennus ja irrotus"), backdrop);
     automaatti_->setObjectName(QStringLiteral("automaatti"));
-    automaatti_->setGeometry(Px(kStoreX), Px(3900), Px(kStoreWidth), Px(285));
-    automaatti_->setStyleSheet(kBlackStyle);
-    automaatti_->setAutoFillBackground(true);
+    automaatti_->setGeometry(Px(30), 0, Px(kStoreWidth - 30), Px(285));
+    automaatti_->setPalette(black);
+    QFont bold = automaatti_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 0.9);
+    automaatti_->setFont(bold);
     automaatti_->setToolTip(
         QString::fromUtf8("Asentaa osat suoraan oston yhteydessä. Tämä nopeuttaa osien ostoa ja "
                           "asennusta huomattavasti."));
