@@ -138,7 +138,8 @@ int main(int argc, char* argv[]) {
             cx.g.Tekniikka.osat = {"16-v twincam", "vakio alusta", "Paukkulaakerit"};
             cx.g.Tekniikka.Combo[7].items = {"Japanilainen pikkuturbo", "Saksalainen turbo"};
         });
-        session.act([](vorsti::Context& cx) { vorsti::ChooseOffer(cx, vorsti::PartCategory::Turbo, 1); });
+        session.act(
+            [](vorsti::Context& cx) { vorsti::ChooseOffer(cx, vorsti::PartCategory::Turbo, 1); });
         session.act([](vorsti::Context& cx) { vorsti::ChooseSpare(cx, 0); });
         session.act(vorsti::OfferToMagazine);
         app.processEvents();

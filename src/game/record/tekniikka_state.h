@@ -33,9 +33,9 @@ struct TekniikkaState : ScreenState {
     // category of the offer list clicked last ("0" after an installation).
     int automaatti = 0;
     std::string automaattiTag = "0";
-    Picture Kuva;             // the part picture; empty = none
-    std::string kumetpTip;    // the tyre label's tooltip, made when pointed at
-    bool Kysymys = false;     // the asking-price panel is up
+    Picture Kuva;           // the part picture; empty = none
+    std::string kumetpTip;  // the tyre label's tooltip, made when pointed at
+    bool Kysymys = false;   // the asking-price panel is up
     std::string Hinnalla = "50";
     int Timer1 = 0;  // fitted-part labels refresh interval in ms; 0 = stopped
 };

@@ -177,8 +177,10 @@ void SelectFirstSpare(Context& cx) {
 void ClearChoice(Context& cx, bool markOffered) {
     TekniikkaState& t = cx.g.Tekniikka;
     t.text2.clear();
-    if (markOffered) t.text2Tag = "0";
-    else t.hinta = "0";
+    if (markOffered)
+        t.text2Tag = "0";
+    else
+        t.hinta = "0";
     SelectFirstSpare(cx);
     t.Kuva.clear();
 }
@@ -528,9 +530,9 @@ void ConfirmAskingPrice(Context& cx) {
     GameRecord& g = cx.g;
     TekniikkaState& t = g.Tekniikka;
     // A blank box is no price either.
-    const std::optional<double> asked =
-        t.Hinnalla.find_first_not_of(" \t") == std::string::npos ? std::nullopt
-                                                                  : ParseNumber(t.Hinnalla);
+    const std::optional<double> asked = t.Hinnalla.find_first_not_of(" \t") == std::string::npos
+                                            ? std::nullopt
+                                            : ParseNumber(t.Hinnalla);
     if (!asked) return Say(cx, kLetters);
     if (*asked < 0) {
         Say(cx, kPositive);
@@ -548,8 +550,8 @@ void ConfirmAskingPrice(Context& cx) {
     t.hinta = FormatNumber(value);
     if (Int(*asked) > b + 2 * value) return Say(cx, kTooDear);
 
-    g.Lehti.Yhteishinta = FormatNumber(static_cast<double>(Int(NumberOr0(g.Lehti.Yhteishinta))) +
-                                       *asked);
+    g.Lehti.Yhteishinta =
+        FormatNumber(static_cast<double>(Int(NumberOr0(g.Lehti.Yhteishinta))) + *asked);
     g.Lehti.Osat.push_back(name);
     TakeSelected(t);
     t.text2.clear();

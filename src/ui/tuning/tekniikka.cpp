@@ -143,9 +143,8 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
         QString::fromUtf8("Asentaa osat suoraan oston yhteydessä. Tämä nopeuttaa osien ostoa ja "
                           "asennusta huomattavasti."));
     automaatti_->setAccessibleName(automaatti_->text());
-    connect(automaatti_, &QCheckBox::clicked, this, [this](bool ticked) {
-        act([ticked](Context& cx) { AutomaattiClicked(cx, ticked); });
-    });
+    connect(automaatti_, &QCheckBox::clicked, this,
+            [this](bool ticked) { act([ticked](Context& cx) { AutomaattiClicked(cx, ticked); }); });
 
     QPushButton* Command6 =
         button(this, "Command6", QString::fromUtf8("Lehteen myyntiin"),
@@ -190,17 +189,16 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     hinta_ = label(this, "hinta", QStringLiteral("0"), 3840, kBottomY, 1095, kBottomHeight);
     hinta_->setStyleSheet(kBlackStyle);
     hinta_->setToolTip(QString::fromUtf8("Ostettavan osan hinta"));
-    QPushButton* Command10 =
-        button(this, "Command10", QString::fromUtf8("Osta"),
-               QString::fromUtf8("Osta Myyntilistasta valittu osa"), 5040, kBottomY, 1095,
-               kBottomHeight);
+    QPushButton* Command10 = button(this, "Command10", QString::fromUtf8("Osta"),
+                                    QString::fromUtf8("Osta Myyntilistasta valittu osa"), 5040,
+                                    kBottomY, 1095, kBottomHeight);
     QPushButton* Command25 =
         button(this, "Command25", QString::fromUtf8("Myy"),
                QString::fromUtf8("Suora myynti myy osan välittömästi perus hinnalla"), 6240,
                kBottomY, 1095, kBottomHeight);
-    QPushButton* Command9 = button(this, "Command9", QString::fromUtf8("Sulje"),
-                                   QString::fromUtf8("Sulje valikko"), 7440, kBottomY, 1095,
-                                   kBottomHeight);
+    QPushButton* Command9 =
+        button(this, "Command9", QString::fromUtf8("Sulje"), QString::fromUtf8("Sulje valikko"),
+               7440, kBottomY, 1095, kBottomHeight);
     connect(Command10, &QPushButton::clicked, this, [this] { act(BuyPart); });
     connect(Command25, &QPushButton::clicked, this, [this] { act(SellSpare); });
     connect(Command9, &QPushButton::clicked, this, [this] { act(CloseTekniikka); });

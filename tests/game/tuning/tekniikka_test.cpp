@@ -77,7 +77,8 @@ TEST_F(TekniikkaTest, OpeningWithNeitherCarNorPartsIsRefused) {
     g.Vorsti.Auto.clear();
     g.Kauppa.visible = true;
     OpenTekniikka(cx);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Sinulla ei ole autoa eikä varastossa osia..."});
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Sinulla ei ole autoa eikä varastossa osia..."});
     EXPECT_FALSE(g.Tekniikka.visible);
     EXPECT_EQ(g.Tekniikka.Timer1, 0);
     EXPECT_TRUE(g.Kauppa.visible);
@@ -109,8 +110,8 @@ TEST_F(TekniikkaTest, OpeningCoversTheOtherScreensAndFillsTheLists) {
         EXPECT_EQ(g.Tekniikka.Combo[info.combo].text, info.title) << info.combo;
     EXPECT_EQ(g.Tekniikka.Combo[1].items, (std::vector<std::string>{"1.0s-4", "1.2s-4"}));
     EXPECT_EQ(g.Tekniikka.Combo[3].items,
-              (std::vector<std::string>{"vakio nokka", "180 nokka", "200 nokka",
-                                        "230 sports nokka", "260 sports nokka", "290 ralli nokka"}));
+              (std::vector<std::string>{"vakio nokka", "180 nokka", "200 nokka", "230 sports nokka",
+                                        "260 sports nokka", "290 ralli nokka"}));
     EXPECT_EQ(g.Tekniikka.Combo[12].items.size(), 18u);
     EXPECT_EQ(g.Tekniikka.Combo[11].items.front(), "vakio sarja");  // exhaust manifolds
 }
@@ -177,8 +178,8 @@ TEST_F(TekniikkaTest, ChoosingASparePartDrawsItsSellingPrice) {
         {"16-v twincam", kBonus50, "750", "\\kuvat\\pikkukansi.jpg"},
         {"16-v twincam", kBonus30, "730", "\\kuvat\\pikkukansi.jpg"},
         {"16-v twincam", kBonus0, "700", "\\kuvat\\pikkukansi.jpg"},
-        {"Paukkulaakerit", kBonus50, "15", ""},           // flat: no bonus
-        {"Elokuva Renkaat", kBonus50, "0", "\\kuvat\\pikkukumi.jpg"},  // flat
+        {"Paukkulaakerit", kBonus50, "15", ""},                          // flat: no bonus
+        {"Elokuva Renkaat", kBonus50, "0", "\\kuvat\\pikkukumi.jpg"},    // flat
         {"Prätkän vanteet", kBonus30, "30", "\\kuvat\\pikkuvanne.jpg"},  // bonus only
         {"Tekomännät", kBonus50, "50", ""},
         {"Auto hi-fi laitteet", kBonus30, "1030", ""},
@@ -368,8 +369,8 @@ TEST_F(TekniikkaTest, BuyingTyresStartsTheirLifeAndDrawsThePressures) {
         const char* rearText;
         const char* frontText;
     };
-    for (const Case& c : {Case{0, 0.0, 0.99, "3,3", "1,3"}, Case{1, Pick(4, 7), Pick(2, 7), "2,3",
-                                                                    "3,0"}}) {
+    for (const Case& c :
+         {Case{0, 0.0, 0.99, "3,3", "1,3"}, Case{1, Pick(4, 7), Pick(2, 7), "2,3", "3,0"}}) {
         SCOPED_TRACE(c.automaatti);
         g.Rengaskunto = 2;
         g.Kumet = "vakio kumet";
@@ -416,7 +417,9 @@ TEST_F(TekniikkaTest, FittingAPartResetsWhatItTouches) {
                                   &VorstiState::ahto,      &VorstiState::kori};
     const Case cases[] = {
         {"2.0s-4", C::Moottori, true, {&VorstiState::tasapaino}},
-        {"16-v twincam", C::Kansi, true,
+        {"16-v twincam",
+         C::Kansi,
+         true,
          {&VorstiState::laskettu, &VorstiState::avarrettu, &VorstiState::venttiilit}},
         {"200 nokka", C::Nokka, true, {}},
         {"4-piste ruisku", C::Kaasari, false, {&VorstiState::sips}},
@@ -438,7 +441,7 @@ TEST_F(TekniikkaTest, FittingAPartResetsWhatItTouches) {
         storeOnly({c.name, "vakio perä"});
         chooseSpare(c.name);
         if (c.ignition) random.push(0.0);  // -5
-        random.push(kBonus0);             // "vakio perä" is chosen next
+        random.push(kBonus0);              // "vakio perä" is chosen next
         FitSpare(cx);
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(random.left(), 0u);
@@ -567,8 +570,8 @@ TEST_F(TekniikkaTest, AccessoriesDoWhatTheyDoOrStayInTheStore) {
         FitSpare(cx);
         EXPECT_EQ(messageTexts(),
                   *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(g.Tekniikka.osat, c.stays ? std::vector<std::string>{c.name}
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(g.Tekniikka.osat,
+                  c.stays ? std::vector<std::string>{c.name} : std::vector<std::string>{});
         if (c.fitted) EXPECT_TRUE(c.fitted(g));
         EXPECT_EQ(g.Vanteet, "");
         EXPECT_EQ(g.Tekniikka.text2, c.stays ? c.name : "");
@@ -638,12 +641,20 @@ TEST_F(TekniikkaTest, RemovingOddNamesAndRefusals) {
         const char* left;  // in the slot afterwards
     };
     const Case cases[] = {
-        {C::Vanteet, "Prätkän vanteet", false, "Vanteet irroitettu ja lisätty osiin",
-         {"Prätkän vanteet"}, ""},
+        {C::Vanteet,
+         "Prätkän vanteet",
+         false,
+         "Vanteet irroitettu ja lisätty osiin",
+         {"Prätkän vanteet"},
+         ""},
         // Unknown names elsewhere are thrown away.
         {C::Moottori, "Wankel", false, "Moottori irroitettu ja lisätty osiin", {}, ""},
         {C::Turbo, "", false, "Ei ole mitään irroitettavaa", {}, ""},
-        {C::Perä, "vakio perä", false, "No eikai etuvetosten (perää) kukaan osta", {},
+        {C::Perä,
+         "vakio perä",
+         false,
+         "No eikai etuvetosten (perää) kukaan osta",
+         {},
          "vakio perä"},
         {C::Perä, "vakio perä", true, "Perä irroitettu ja lisätty osiin", {"vakio perä"}, ""},
     };
@@ -685,7 +696,8 @@ TEST_F(TekniikkaTest, SellingPaysTheShownPriceWithItsMessage) {
     };
     const Case cases[] = {
         {"Paukkulaakerit", kBonus50, 15, "Kukahan idiootti nämäkin oikeen osti??"},
-        {"Kampikammion valo", kBonus30, 10, "Saa nähdä kuka idiootti huomaa tulleensa kusetetuks??"},
+        {"Kampikammion valo", kBonus30, 10,
+         "Saa nähdä kuka idiootti huomaa tulleensa kusetetuks??"},
         {"Nopat ja kuuset", kBonus0, 5, "Miten joku viihtii maksaa tällasista??"},
         {"Kissanpentuja", kBonus50, 10, "Myit juuri kissanpentusi pois."},
         {"Tekomännät", kBonus30, 30, "Myit juuri muovimäntäsi eteenpäin. Vahinko kiertään."},
@@ -825,8 +837,7 @@ TEST_F(TekniikkaTest, TheAskingPriceLimitIsTheBasePlusTwiceTheValue) {
             EXPECT_TRUE(host.messages.empty());
             EXPECT_EQ(g.Lehti.Osat, std::vector<std::string>{c.name});
             EXPECT_EQ(g.Tekniikka.osat, std::vector<std::string>{"vakio perä"});
-            EXPECT_EQ(g.Lehti.Yhteishinta,
-                      FormatNumber(100 + NumberOr0(c.asked)));
+            EXPECT_EQ(g.Lehti.Yhteishinta, FormatNumber(100 + NumberOr0(c.asked)));
             EXPECT_FALSE(g.Tekniikka.Kysymys);
             EXPECT_EQ(g.Tekniikka.text2, "vakio perä");
         } else {
