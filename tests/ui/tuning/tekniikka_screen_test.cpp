@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +155,40 @@ TEST_F(PartsScreen, TheLabelsFollowTheSlotsAndADoubleClickFits) {
     click(tekniikka, "Command28");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Ei ole yhtään osaa valittuna");
+}
+
+TEST_F(PartsScreen, AskingPriceTypedIntoTheQuestionListsThePart) {
+    GameRecord& g = session.g();
+    g.Tekniikka.osat = {"200 nokka"};
+    click(hub, "Command2");
+    auto* osat = control<QListWidget>("osat");
+    QTest::mouseClick(osat->viewport(), Qt::LeftButton, {},
+                      osat->visualItemRect(osat->item(0)).center());
+    auto* question = control<QWidget>("Kysymys");
+    EXPECT_FALSE(question->isVisible());
+    click(tekniikka, "Command6");
+    ASSERT_TRUE(question->isVisible());
+
+    // The base drawn is 55, so "200 nokka" is worth 355 and 765 is the most.
+    auto* price = control<QLineEdit>("Hinnalla");
+    EXPECT_EQ(price->text(), "50");
+    price->selectAll();
+    QTest::keyClicks(price, "766");
+    EXPECT_EQ(g.Tekniikka.Hinnalla, "766");
+    click(tekniikka, "Command30");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "Sinulla on aivan liian kova hinta, et saa koskaan myytyä osiasi");
+    EXPECT_TRUE(question->isVisible());
+
+    price->selectAll();
+    QTest::keyClicks(price, "765");
+    click(tekniikka, "Command30");
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_EQ(g.Lehti.Osat, std::vector<std::string>{"200 nokka"});
+    EXPECT_EQ(g.Lehti.Yhteishinta, "765");
+    EXPECT_EQ(osat->count(), 0);
 }
 
 }  // namespace
