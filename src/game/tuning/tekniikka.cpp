@@ -173,14 +173,13 @@ void SelectFirstSpare(Context& cx) {
     ChooseSpare(cx, 0);
 }
 
-// What is left once a part has been fitted, bought into the car or sold.
-void ClearChoice(Context& cx, bool markOffered) {
+// What is left once a part has been fitted, bought into the car or sold:
+// nothing chosen but the first spare part, no picture.
+void ClearChoice(Context& cx) {
     TekniikkaState& t = cx.g.Tekniikka;
     t.text2.clear();
-    if (markOffered)
-        t.text2Tag = "0";
-    else
-        t.hinta = "0";
+    t.text2Tag = "0";
+    t.hinta = "0";
     SelectFirstSpare(cx);
     t.Kuva.clear();
 }
@@ -448,7 +447,7 @@ void BuyPart(Context& cx) {
     if (!slot.empty()) t.osat.push_back(slot);
     t.automaattiTag = "0";
     FitIntoSlot(cx, *part, false);
-    ClearChoice(cx, false);
+    ClearChoice(cx);
 }
 
 void FitSpare(Context& cx) {
@@ -471,10 +470,7 @@ void FitSpare(Context& cx) {
         FitAccessory(cx, *a);
     }
     // A vehicle's own rims fit no other car: they stay where they are.
-    t.text2.clear();
-    t.hinta = "0";
-    SelectFirstSpare(cx);
-    t.Kuva.clear();
+    ClearChoice(cx);
 }
 
 void RemoveFitted(Context& cx, PartCategory c) {
@@ -514,7 +510,7 @@ void SellSpare(Context& cx) {
         Say(cx, texts->sold);
     // A spare set of gauges is never the one in the car (fitting takes it
     // out of the store), so the fitted gauges stay.
-    ClearChoice(cx, true);
+    ClearChoice(cx);
 }
 
 void OfferToMagazine(Context& cx) {
