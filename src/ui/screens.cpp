@@ -8,6 +8,7 @@
 #include "ui/shell/alku.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/saadot.h"
+#include "ui/tuning/tekniikka.h"
 
 namespace vorsti {
 
@@ -24,6 +25,8 @@ void OfferScreens(Session& session, QWidget* stage) {
         [&session, stage] { new Kauppa(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.spon.visible; },
                               [&session, stage] { new Spon(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Tekniikka.visible; },
+                              [&session, stage] { new Tekniikka(session, stage); });
     session.addScreenOnDemand(
         [](const GameRecord& g) {
             return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();

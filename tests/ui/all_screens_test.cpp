@@ -19,6 +19,7 @@
 #include "game/shell/alku.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
+#include "game/tuning/tekniikka.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -58,6 +59,14 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Takapaine",  "Eturengas",  "Takarengas", "Etupainesäätö", "Takapainesäätö", "Label9",
           "Check1",     "Check2",     "Check3",     "Text1",         "Seos",           "Suutin",
           "Ilovarmuus", "Välitykset", "Välitys",    "Command30",     "Command1"}},
+        {"Tekniikka",
+         {"Label1",    "Moottorip", "kansip",     "nokkap",   "kaasarip",   "lootap",   "Peräp",
+          "Turbop",    "Coolerp",   "pakosarjap", "putkip",   "vanteetp",   "kumetp",   "Imusarjap",
+          "Alustap",   "Stereot",   "Combo1",     "Combo2",   "Combo3",     "Combo4",   "Combo5",
+          "Combo6",    "Combo7",    "Combo8",     "Combo9",   "Combo10",    "Combo11",  "Combo12",
+          "Combo13",   "Combo14",   "Kuva",       "osat",     "automaatti", "Command6", "Command28",
+          "Kysymys",   "Label2",    "Label3",     "Hinnalla", "Command30",  "text2",    "hinta",
+          "Command10", "Command25", "Command9"}},
         {"Vorsti",
          {"Command22",      "Command1",   "Command2",    "Command3",     "Command26",
           "Command4",       "Command7",   "Command12",   "Command29",    "Command19",
@@ -216,6 +225,20 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     EXPECT_EQ(SpokenText(Find(session, "spon", "logo")), QStringLiteral("JBL"));
     session.act(CloseSpon);
     session.act([](Context& cx) { cx.g.Vorsti.Auto.clear(); });
+    // The parts screen with a part chosen in the store and the price question up.
+    session.act([](Context& cx) { cx.g.Tekniikka.osat = {"16-v twincam", "Paukkulaakerit"}; });
+    session.act(OpenTekniikka);
+    session.act([](Context& cx) { ChooseSpare(cx, 0); });
+    session.act(OfferToMagazine);
+    session.act([](Context& cx) { PointAtFitted(cx, PartCategory::Kumet); });
+    ExpectReadable(session, "parts");
+    QWidget* spares = Find(session, "Tekniikka", "osat");
+    ASSERT_NE(spares, nullptr);
+    EXPECT_EQ(SpokenName(spares), QString::fromUtf8("Omat osat tallissa"));
+    EXPECT_EQ(SpokenName(Find(session, "Tekniikka", "Hinnalla")), QStringLiteral("Hinta:"));
+    EXPECT_EQ(SpokenName(Find(session, "Tekniikka", "Combo7")), QStringLiteral("Turbot"));
+    EXPECT_EQ(SpokenName(Find(session, "Tekniikka", "text2")), QStringLiteral("16-v twincam"));
+    session.act(CloseTekniikka);
 
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");

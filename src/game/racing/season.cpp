@@ -53,8 +53,14 @@ void RandomEvents(Context& cx) {
         g.Tekniikka.Stereot.clear();
         g.Tekniikka.StereotVisible = false;
     }
-    // Night 2 sells the parts listed in the magazine; the magazine's sale
-    // list is not in the record yet, so nothing can have been listed.
+    // Night 2 sells every part listed in the magazine, all at once, for the
+    // asking prices together.
+    if (night == 2 && !g.Lehti.Osat.empty()) {
+        cx.host.message(Text(kPartsSold) + g.Lehti.Yhteishinta);
+        Earn(g, RoundI32(NumberOr0(g.Lehti.Yhteishinta)));
+        g.Lehti.Osat.clear();
+        g.Lehti.Yhteishinta = "0";
+    }
 }
 
 bool Top(const GameRecord& g) {

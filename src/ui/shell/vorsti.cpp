@@ -17,6 +17,7 @@
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
 #include "game/tuning/saadot.h"
+#include "game/tuning/tekniikka.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -203,6 +204,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenMachining); });
     connect(menu_[static_cast<int>(MenuButton::Command4)].button, &QPushButton::clicked, this,
             [this] { act(OpenSpon); });
+    connect(menu_[static_cast<int>(MenuButton::Command2)].button, &QPushButton::clicked, this,
+            [this] { act(OpenTekniikka); });
     connect(menu_[static_cast<int>(MenuButton::Command7)].button, &QPushButton::clicked, this,
             [this] { act(OpenGaragePanel); });
     connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,

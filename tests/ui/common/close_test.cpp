@@ -12,6 +12,7 @@
 #include "game/cars/kauppa.h"
 #include "game/racing/season.h"
 #include "game/tuning/saadot.h"
+#include "game/tuning/tekniikka.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // What a close answered No must not change.
 struct Seen {
-    bool alku, hub, kauppa, spon, taulukko, race, stageShown;
+    bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
@@ -73,6 +74,8 @@ protected:
                 up("Vorsti"),
                 up("Kauppa"),
                 up("spon"),
+                up("Tekniikka"),
+                up("Säädöt"),
                 up("Taulukko"),
                 up("tie"),
                 stage.isVisible(),
@@ -138,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                       Qt::LeftButton);
                                 },
                                 "spon", true},
+                      CloseCase{"PartsScreen",
+                                [](Session& s, Stage&) {
+                                    ShowHub(s);
+                                    s.act(OpenTekniikka);
+                                },
+                                "Tekniikka", true},
                       CloseCase{"Standings",
                                 [](Session& s, Stage&) {
                                     ShowHub(s);
