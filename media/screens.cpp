@@ -690,7 +690,8 @@ void addScreenJobs(std::vector<Job>& jobs) {
         pack.writeJpg("kuvat/ruutulippu.jpg", chequeredFlag(429, 293));
     });
     jobs.push_back([](const Pack& pack) {
-        pack.writeJpg("kuvat/konehuone.jpg", metalPlate(449, 273));
+        // The machining panel, 9615 x 7215 twips.
+        pack.writeJpg("kuvat/konehuone.jpg", metalPlate(641, 481));
         pack.writeJpg("kuvat/säädöt.jpg",
                       grid(401, 351, QColor(30, 70, 140), QColor(150, 190, 255, 90), 15, 151));
         pack.writeJpg("kuvat/lehti.jpg", paper(299, 347, QColor(245, 242, 230), true));

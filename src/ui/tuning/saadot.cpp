@@ -161,8 +161,13 @@ QScrollBar* Saadot::scrollBar(const char* name, Qt::Orientation o, int low, int 
     s->setPageStep(1);
     // A drag counts once, where the thumb is let go.
     s->setTracking(false);
-    connect(s, &QScrollBar::valueChanged, this,
-            [this, changed](int value) { act([&](Context& cx) { changed(cx, value); }); });
+    // The change runs once the event that made it has returned: a screen
+    // reader that sets the value waits for nothing while a message the
+    // change brings is open.
+    connect(
+        s, &QScrollBar::valueChanged, this,
+        [this, changed](int value) { act([&](Context& cx) { changed(cx, value); }); },
+        Qt::QueuedConnection);
     return s;
 }
 

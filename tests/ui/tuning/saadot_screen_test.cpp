@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,8 @@ void ClickArrow(QScrollBar* bar, bool add) {
         SubControl(bar, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
     ASSERT_FALSE(arrow.isEmpty()) << bar->objectName().toStdString();
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    // A bar's change runs once the click has returned.
+    QCoreApplication::processEvents();
 }
 
 class SaadotScreen : public test::ScreenTest {
@@ -178,6 +181,7 @@ TEST_F(SaadotScreen, ADraggedThumbStaysPutThroughRefreshesAndLandsOnRelease) {
     session.refreshAll();           // the hub's clock ticks meanwhile
     EXPECT_EQ(speed->sliderPosition(), dragged);
     QTest::mouseRelease(speed, Qt::LeftButton, {}, QPoint(speed->width() - 2, thumb.center().y()));
+    QCoreApplication::processEvents();
     EXPECT_EQ(g.Säädöt.Nopeus, dragged);
     EXPECT_EQ(speed->value(), dragged);
 }
