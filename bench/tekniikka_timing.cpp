@@ -4,22 +4,13 @@
 // costs while the screen is up, as a share of one core. Run it from the
 // build:
 //   QT_QPA_PLATFORM=offscreen build/bench/tekniikka_timing
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
-#include <cstdio>
 #include <ctime>
 
-#include "game/shell/alku.h"
 #include "game/tuning/tekniikka.h"
-#include "platform/app_setup.h"
-#include "recording_host.h"
+#include "screen_opening.h"
 #include "stock_car.h"
-#include "ui/common/session.h"
-#include "ui/common/stage.h"
-#include "ui/screens.h"
 #include "ui/tuning/tekniikka.h"
 
 namespace {
@@ -28,16 +19,6 @@ double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// One click of the hub's parts button, until the screen has been drawn.
-double OpenMs(QApplication& app, vorsti::Session& session, vorsti::Stage& stage) {
-    QElapsedTimer t;
-    t.start();
-    session.act(vorsti::OpenTekniikka);
-    if (auto* w = stage.findChild<QWidget*>("Tekniikka")) w->repaint();
-    app.processEvents();
-    return t.nsecsElapsed() / 1e6;
 }
 
 // The share of one core the process uses over `ms` of running the event loop.
@@ -54,47 +35,21 @@ double CoreShare(int ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vorsti::bench::Offscreen();
     QApplication app(argc, argv);
-    vorsti::SetUpApplication(app);
-    const vorsti::Folder folder(vorsti::ProgramFolder() / ".." / "game");
-    vorsti::ClockRandom random;
-    vorsti::test::RecordingHost host;
-    vorsti::Session session(folder, host, random);
-    vorsti::Stage stage;
-    // As the program does: each screen is built the first time it is shown.
-    vorsti::OfferScreens(session, &stage);
-    stage.show();
-    vorsti::StartGame(session);
-    session.act([](vorsti::Context& cx) { vorsti::ChooseDecade(cx, 5); });
-    session.act(vorsti::NewGame);
-    QElapsedTimer loading;
-    loading.start();
-    while (!session.g().Vorsti.visible && loading.elapsed() < 5000)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
-    app.processEvents();
-    if (!session.g().Vorsti.visible) {
+    // As the program does: the parts screen is built when first opened.
+    vorsti::bench::GameAtTheHub game(app, false);
+    if (!game.atTheHub()) {
         std::fprintf(stderr, "the game did not reach the hub\n");
         return 1;
     }
+    vorsti::Session& session = game.session;
     session.act([](vorsti::Context& cx) { vorsti::test::FitStockMosse(cx.g); });
     app.processEvents();
-
-    const double first = OpenMs(app, session, stage);
-    auto* screen = dynamic_cast<vorsti::Tekniikka*>(stage.findChild<QWidget*>("Tekniikka"));
-    if (!screen) {
-        std::fprintf(stderr, "the parts screen was not built\n");
+    if (!game.timeOpenings("parts screen", "Tekniikka", vorsti::OpenTekniikka,
+                           vorsti::CloseTekniikka))
         return 1;
-    }
-    double worst = 0, total = 0;
-    constexpr int kAgain = 20;
-    for (int i = 0; i < kAgain; ++i) {
-        session.act(vorsti::CloseTekniikka);
-        app.processEvents();
-        const double ms = OpenMs(app, session, stage);
-        total += ms;
-        if (ms > worst) worst = ms;
-    }
+    auto* screen = dynamic_cast<vorsti::Tekniikka*>(game.stage.findChild<QWidget*>("Tekniikka"));
 
     // The whole game idling on the hub, then with the parts screen up and
     // its 10 ms timer running.
@@ -122,9 +77,6 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < kTicks; ++i) screen->showFitted();
     const double quietUs = (CpuSeconds() - quiet0) * 1e6 / kTicks;
 
-    std::printf("parts screen first opening     %8.1f ms\n", first);
-    std::printf("parts screen opening again     %8.1f ms mean, %.1f ms worst of %d\n",
-                total / kAgain, worst, kAgain);
     std::printf("game on the hub                %8.2f %% of one core\n", hubShare * 100);
     std::printf("parts screen up, 10 ms refresh %8.2f %% of one core (%.2f points over the hub)\n",
                 upShare * 100, (upShare - hubShare) * 100);
