@@ -9,10 +9,7 @@ int main(int argc, char* argv[]) {
     vorsti::bench::Offscreen();
     QApplication app(argc, argv);
     vorsti::bench::GameAtTheHub game(app, true);
-    if (!game.atTheHub()) {
-        std::fprintf(stderr, "the game did not reach the hub\n");
-        return 1;
-    }
+    if (!game.atTheHub()) return 1;
     return game.timeOpenings("dealership", "Kauppa", vorsti::OpenKauppa, vorsti::CloseKauppa) ? 0
                                                                                                : 1;
 }

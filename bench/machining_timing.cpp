@@ -10,10 +10,7 @@ int main(int argc, char* argv[]) {
     vorsti::bench::Offscreen();
     QApplication app(argc, argv);
     vorsti::bench::GameAtTheHub game(app, false);
-    if (!game.atTheHub()) {
-        std::fprintf(stderr, "the game did not reach the hub\n");
-        return 1;
-    }
+    if (!game.atTheHub()) return 1;
     game.session.act([](vorsti::Context& cx) {
         vorsti::test::FitStockMosse(cx.g);
         cx.g.Raha = 100000;

@@ -40,7 +40,12 @@ public:
             app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         app.processEvents();
     }
-    bool atTheHub() { return session.g().Vorsti.visible; }
+    // Says so when the game did not get there.
+    bool atTheHub() {
+        if (session.g().Vorsti.visible) return true;
+        std::fprintf(stderr, "the game did not reach the hub\n");
+        return false;
+    }
 
     // One operation, until the screen named `form` has been drawn.
     double operationMs(const Session::Operation& op, const char* form) {

@@ -11,10 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // As the program does: the sponsors screen is built when first opened.
     vorsti::bench::GameAtTheHub game(app, false);
-    if (!game.atTheHub()) {
-        std::fprintf(stderr, "the game did not reach the hub\n");
-        return 1;
-    }
+    if (!game.atTheHub()) return 1;
     game.session.act([](vorsti::Context& cx) { vorsti::test::FitStockMosse(cx.g); });
     app.processEvents();
     return game.timeOpenings("sponsors", "spon", vorsti::OpenSpon, vorsti::CloseSpon) ? 0 : 1;

@@ -39,10 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // As the program does: the parts screen is built when first opened.
     vorsti::bench::GameAtTheHub game(app, false);
-    if (!game.atTheHub()) {
-        std::fprintf(stderr, "the game did not reach the hub\n");
-        return 1;
-    }
+    if (!game.atTheHub()) return 1;
     vorsti::Session& session = game.session;
     session.act([](vorsti::Context& cx) { vorsti::test::FitStockMosse(cx.g); });
     app.processEvents();

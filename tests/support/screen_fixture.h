@@ -3,6 +3,8 @@
 // a recording host and a scripted random source.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -19,6 +21,18 @@ protected:
         for (Screen* s : session.screens())
             if (s->objectName() == name) return s;
         return nullptr;
+    }
+    // Every screen built, the start screen gone and the hub up, as after a
+    // new game; `prepare` fills the record before the first refresh.
+    Screen* showHub(const std::function<void(GameRecord&)>& prepare) {
+        BuildScreens(session, &stage);
+        GameRecord& g = session.g();
+        g.Alku.visible = false;
+        g.Vorsti.visible = true;
+        prepare(g);
+        session.refreshAll();
+        stage.show();
+        return screenNamed("Vorsti");
     }
 
     TempFolder dir;

@@ -1,5 +1,6 @@
 #include "ui/common/pictures.h"
 
+#include <QCursor>
 #include <QHash>
 #include <QLabel>
 
@@ -42,6 +43,11 @@ void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, i
     if (!target->hasScaledContents() && (pm.width() > room.width() || pm.height() > room.height()))
         pm = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     target->setPixmap(pm);
+}
+
+void UseGamePointer(QWidget* widget, const Folder& folder) {
+    if (const QPixmap pointer = LoadPicture(folder, "/kuvat/osoitin.png"); !pointer.isNull())
+        widget->setCursor(QCursor(pointer, 1, 1));
 }
 
 }  // namespace vorsti

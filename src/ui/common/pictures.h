@@ -16,6 +16,10 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture);
 // round) is scaled down keeping its shape, unless the label scales its
 // contents itself. A missing picture clears the label.
 void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, int margin = 0);
+
+// The game's own hand pointer over a widget, its tip at the top left; the
+// system's arrow if the picture is missing.
+void UseGamePointer(QWidget* widget, const Folder& folder);
 // Path of a record picture in the program folder (vehicle keys mapped).
 std::string PicturePath(const Picture& picture);
 

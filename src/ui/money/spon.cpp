@@ -14,7 +14,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-constexpr const char* kPointerPicture = "/kuvat/osoitin.png";
 constexpr const char* kGaugeFrame = "\\kuvat\\bensa.jpg";
 constexpr const char* kGaugeEmpty = "\\kuvat\\tankki.jpg";
 
@@ -36,8 +35,7 @@ const char* const kBoxStyle = "color: black; background: white;";
 
 Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 3750, stage) {
     setWindowTitle(QStringLiteral("      Sponsorit ja Sopimukset"));
-    if (const QPixmap pointer = LoadPicture(session.folder(), kPointerPicture); !pointer.isNull())
-        setCursor(QCursor(pointer, 1, 1));
+    UseGamePointer(this, session.folder());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(30, 30, 45));
     pal.setColor(QPalette::WindowText, Qt::white);

@@ -97,7 +97,6 @@ constexpr MenuRow kMenu[] = {
 };
 static_assert(std::size(kMenu) == kMenuButtonCount);
 
-constexpr const char* kPointerPicture = "/kuvat/osoitin.png";
 constexpr int kMenuX = 120;
 constexpr int kMenuWidth = 1215;
 constexpr int kMenuHeight = 540;
@@ -165,10 +164,7 @@ QString Wrapped(const QString& text, const QFontMetrics& fm, int width) {
 
 Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 11625, 8595, stage) {
     setMouseTracking(true);
-    // The hub's own pointer, its tip at the top left; the system's arrow if
-    // the picture is missing.
-    if (const QPixmap pointer = LoadPicture(session.folder(), kPointerPicture); !pointer.isNull())
-        setCursor(QCursor(pointer, 1, 1));
+    UseGamePointer(this, session.folder());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);

@@ -16,17 +16,12 @@ class MachiningPanelScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
-        BuildScreens(session, &stage);
-        hub = screenNamed("Vorsti");
+        hub = showHub([](GameRecord& g) {
+            g.Alku.Tehosteet = 0;
+            g.Vuosi = 1990;
+            test::FitStockMosse(g);
+        });
         ASSERT_NE(hub, nullptr);
-        GameRecord& g = session.g();
-        g.Alku.visible = false;
-        g.Alku.Tehosteet = 0;
-        g.Vorsti.visible = true;
-        g.Vuosi = 1990;
-        test::FitStockMosse(g);
-        session.refreshAll();
-        stage.show();
     }
 
     template <typename T>

@@ -51,14 +51,7 @@ class SaadotScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
-        BuildScreens(session, &stage);
-        hub = screenNamed("Vorsti");
-        GameRecord& g = session.g();
-        g.Alku.visible = false;
-        g.Vorsti.visible = true;
-        test::ReadyForAQuarterMile(g);
-        session.refreshAll();
-        stage.show();
+        hub = showHub([](GameRecord& g) { test::ReadyForAQuarterMile(g); });
         stage.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
     }

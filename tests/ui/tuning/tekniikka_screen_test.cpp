@@ -22,22 +22,17 @@ class PartsScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
         random.fallback = 0.5;
-        BuildScreens(session, &stage);
-        hub = screenNamed("Vorsti");
+        hub = showHub([](GameRecord& g) {
+            g.Alku.Tehosteet = 0;
+            g.Raha = 5000;
+            g.Vuosi = 1985;
+            g.Divisioona = "5";
+            test::FitStockMosse(g);
+            g.Tekniikka.Combo[7].items = {"Japanilainen pikkuturbo", "Saksalainen turbo"};
+        });
         tekniikka = screenNamed("Tekniikka");
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(tekniikka, nullptr);
-        GameRecord& g = session.g();
-        g.Alku.visible = false;
-        g.Alku.Tehosteet = 0;
-        g.Vorsti.visible = true;
-        g.Raha = 5000;
-        g.Vuosi = 1985;
-        g.Divisioona = "5";
-        test::FitStockMosse(g);
-        g.Tekniikka.Combo[7].items = {"Japanilainen pikkuturbo", "Saksalainen turbo"};
-        session.refreshAll();
-        stage.show();
     }
 
     template <typename T>
