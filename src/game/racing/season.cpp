@@ -9,6 +9,7 @@
 #include "game/money/money.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
+#include "game/shell/asetukset.h"
 #include "game/tuning/saadot.h"
 
 namespace vorsti {
@@ -294,9 +295,8 @@ void CloseRace(Context& cx) {
     g.Vorsti.visible = true;
     g.tie.visible = false;
 
-    // The automatic save: the flag is raised for it now; the save itself
-    // comes with the saved games.
-    g.Automaattitallennus = true;
+    // The game is saved silently under "AutoSave" after every race.
+    AutoSave(cx);
 
     RandomEvents(cx);
 

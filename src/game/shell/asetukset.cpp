@@ -12,6 +12,7 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/spon.h"
+#include "game/racing/opponents.h"
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"
@@ -500,16 +501,19 @@ SavedGame DecodeSavedGame(std::string_view bytes, bool* damaged) {
     std::vector<std::string> all = DecodedLines(bytes, std::numeric_limits<std::size_t>::max());
     SavedGame s;
     s.lines.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min<std::size_t>(all.size(), kFixedLines)));
+    s.linesRead = int(s.lines.size());
     if (s.lines.size() < std::size_t(kFixedLines)) {
         bad = true;
         s.lines.resize(kFixedLines);
     }
     std::size_t next = kFixedLines;
+    s.listsRead = 0;
     for (auto& list : s.lists) {
         if (next >= all.size()) {
             bad = true;
             break;
         }
+        ++s.listsRead;
         const auto count = ParseWhole(all[next++]);
         const std::size_t left = all.size() - next;
         std::size_t n = 0;
@@ -534,14 +538,19 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
     const auto at = [&](int line) -> const std::string& {
         return s.lines[std::size_t(line - 1)];
     };
+    // A line the file does not reach keeps the game's value.
+    const auto has = [&](int line) { return line <= s.linesRead; };
     // Step 2: the class competitions and the world map start over.
     for (TaggedPicture* p : WorldMap(g.Maailma)) p->visible = true;
     g.Maailma.Maailmacup.visible = false;
 
     // Step 3: the lines, in line order.
     for (const Slot& slot : PlainSlots(g)) {
+        if (!has(slot.line)) continue;
         const std::string& t = at(slot.line);
-        if (slot.text) {
+        if (slot.line == 6 && !FindOpponentRow(t)) {
+            ok = false;  // a division the game does not know
+        } else if (slot.text) {
             *slot.text = t;
         } else if (slot.truth) {
             if (const auto b = ReadTruth(t)) *slot.truth = *b;
@@ -556,19 +565,24 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
     }
     // The team name: set like a typed one, so the hidden-mode check runs when
     // the text changes.
-    g.Tallinimi = at(5);
-    if (g.Vorsti.Kuski != g.Tallinimi) KuskiChanged(cx, g.Tallinimi);
+    if (has(5)) {
+        g.Tallinimi = at(5);
+        if (g.Vorsti.Kuski != g.Tallinimi) KuskiChanged(cx, g.Tallinimi);
+    }
     const auto small = SmallTrophies(g.Vorsti);
     for (std::size_t k = 0; k < small.size(); ++k) {
+        if (!has(29 + int(k))) break;
         small[k]->tag = at(29 + int(k));
         small[k]->visible = small[k]->won();
     }
     const auto map = WorldMap(g.Maailma);
     for (std::size_t k = 0; k < map.size(); ++k) {
-        map[k]->tag = at(131 + int(k));
+        if (has(131 + int(k))) map[k]->tag = at(131 + int(k));
         if (map[k]->won()) map[k]->visible = false;
     }
-    if (const auto taso = ReadWhole(at(137), 0, 2)) {
+    if (!has(137)) {
+        // the difficulty stays
+    } else if (const auto taso = ReadWhole(at(137), 0, 2)) {
         const int t = static_cast<int>(*taso);
         g.Alku.Taso = t;
         g.Alku.Vaikeus = Text(DifficultyDisplay(t).caption);
@@ -584,27 +598,33 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
 
     // Step 5: the car; a code no vehicle has leaves the game without one.
     bool badCode = false;
-    const auto car = ReadCode(at(4), badCode);
-    g.Vorsti.Auto.clear();
-    if (car) {
-        if (const auto key = CarOfCode(*car)) g.Vorsti.Auto = Text(*key);
-        else badCode = true;
+    if (has(4)) {
+        const auto car = ReadCode(at(4), badCode);
+        g.Vorsti.Auto.clear();
+        if (car) {
+            if (const auto key = CarOfCode(*car)) g.Vorsti.Auto = Text(*key);
+            else badCode = true;
+        }
     }
     g.Kauppa.Auto = g.Vorsti.Auto;
 
     // Step 6: the sponsor sticker.
-    const auto sticker = ReadCode(at(12), badCode);
-    g.Vorsti.tarra.clear();
-    if (sticker) {
-        if (const auto logo = StickerOfCode(*sticker)) g.Vorsti.tarra = *logo;
-        else badCode = true;
+    if (has(12)) {
+        const auto sticker = ReadCode(at(12), badCode);
+        g.Vorsti.tarra.clear();
+        if (sticker) {
+            if (const auto logo = StickerOfCode(*sticker)) g.Vorsti.tarra = *logo;
+            else badCode = true;
+        }
     }
     if (badCode) ok = false;
 
     // The lists.
-    g.Tekniikka.osat = s.lists[0];
-    const int combos[] = {1, 2, 4, 5, 7, 8};
-    for (int k = 0; k < 6; ++k) g.Tekniikka.Combo[combos[k]].items = s.lists[std::size_t(k + 1)];
+    std::vector<std::string>* lists[] = {&g.Tekniikka.osat,         &g.Tekniikka.Combo[1].items,
+                                         &g.Tekniikka.Combo[2].items, &g.Tekniikka.Combo[4].items,
+                                         &g.Tekniikka.Combo[5].items, &g.Tekniikka.Combo[7].items,
+                                         &g.Tekniikka.Combo[8].items};
+    for (int k = 0; k < s.listsRead && k < kSavedLists; ++k) *lists[k] = s.lists[std::size_t(k)];
     return ok;
 }
 
@@ -783,7 +803,9 @@ void OpenClicked(Context& cx) {
     // pass puts the saved values back over what such a reaction changed.
     for (int pass = 0; pass < 2; ++pass) {
         if (!RestoreSavedGame(cx, saved)) damaged = true;
-        ChooseNextOpponent(cx, false);
+        // A file that left the game without a division it knows has been
+        // reported; no opponent can be drawn for it.
+        if (FindOpponentRow(g.Divisioona)) ChooseNextOpponent(cx, false);
         g.Taulukko.Vastus2 = g.pitkä.vastus;
         LoadBackgrounds(g);
     }

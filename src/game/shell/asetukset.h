@@ -66,9 +66,13 @@ std::optional<Picture> StickerOfCode(int code);
 
 // A saved game as its lines: the 144 fixed lines and the seven lists (`osat`,
 // then the offer lists Combo1, 2, 4, 5, 7, 8).
+// A short file holds only the first `linesRead` fixed lines and the first
+// `listsRead` lists; opening leaves the values of the rest as they are.
 struct SavedGame {
     std::vector<std::string> lines;
     std::array<std::vector<std::string>, kSavedLists> lists;
+    int linesRead = kFixedLines;
+    int listsRead = kSavedLists;
 };
 SavedGame SavedGameOf(const GameRecord& g);
 // The file's bytes, and back. Reading takes what is there: missing lines read
