@@ -62,7 +62,9 @@ Asetukset::Asetukset(Session& session, QWidget* stage)
     savenimi_->setGeometry(Px(kLeft), Px(3990), Px(kLeftWidth), Px(345));
     savenimi_->setAlignment(Qt::AlignCenter);
     savenimi_->setFont(bold);
-    savenimi_->setMaxLength(kSaveNameLength);
+    // Typing stops at kSaveNameLength characters (the rules cut the text);
+    // the box itself has no limit, so a longer file name picked in the list
+    // shows whole.
     savenimi_->setToolTip(QStringLiteral("Nimi, jolla tilanne tallennetaan"));
     CaptionFor(Label1, savenimi_);
     connect(savenimi_, &QLineEdit::textEdited, this, [this](const QString& t) {
