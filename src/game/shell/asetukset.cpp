@@ -651,7 +651,15 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 std::vector<std::string> SavedGameFiles(const Folder& folder) {
     std::vector<std::string> names = folder.List(kSavedGamesFolder, ".sav");
-    std::sort(names.begin(), names.end(), NameBefore);
+    // Each name is folded once, not at every comparison.
+    std::vector<std::pair<std::u32string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& n : names) keyed.emplace_back(FoldedName(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int c = CompareNames(a.first, b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    for (std::size_t k = 0; k < keyed.size(); ++k) names[k] = std::move(keyed[k].second);
     return names;
 }
 
