@@ -18,7 +18,7 @@ out=${FUZZ_BUILD_DIR:-build-fuzz}
 game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
 ((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header
-                               wav_sample music_module)
+                               wav_sample music_module saved_game)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
@@ -45,6 +45,7 @@ seed folder_lookup 256
 seed picture_header 4096 "$game"/kuvat/**/*.png "$game"/kuvat/**/*.jpg
 seed wav_sample 65536 "$game"/äänet/*.wav
 seed music_module 262144 "$game"/Musa/*.mo3
+seed saved_game 65536 "$game"/Data/Tilanteet/*.sav
 mkdir -p "$out/corpus/folder_lookup"
 for name in "Äijä" "田中" "ÄIJÄ" "../x" "C:\\x" "a/b\\c" "Pelaaja 1" ""; do
     printf '%s' "$name" >"$out/corpus/folder_lookup/seed-$(printf '%s' "$name" | md5sum | cut -c1-8)"
@@ -54,6 +55,7 @@ max_len() {
     case $1 in
         wav_sample) echo 65536 ;;
         music_module) echo 262144 ;;
+        saved_game) echo 16384 ;;
         *) echo 4096 ;;
     esac
 }

@@ -17,6 +17,7 @@
 #include "game/money/spon.h"
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
+#include "game/shell/asetukset.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
@@ -53,6 +54,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
           "Command13"}},
+        {"Asetukset",
+         {"Command2", "Label1", "savenimi", "Command1", "Label2", "File1", "nimesi", "car",
+          "rahasi", "Label3", "hpsi", "Label5", "divari", "Command5", "Command4", "Command3",
+          "Tyhjä"}},
         {"Säädöt",
          {"säätö1",     "säätö2",     "maavara1",   "maavara2",      "Tausta",         "Picture38",
           "bsäätö",     "bar",        "jakaja",     "teksti",        "Nopeus",         "Etupaine",
@@ -243,6 +248,17 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");
     session.act(CloseTaulukko);
+
+    session.act([](Context& cx) { cx.g.Asetukset.savenimi = "peli"; });
+    session.act(SaveClicked);
+    session.act(OpenAsetuksetFromHub);
+    session.act([](Context& cx) { ChooseSavedGame(cx, 0); });
+    ExpectReadable(session, "saved games");
+    EXPECT_EQ(SpokenName(Find(session, "Asetukset", "File1")),
+              QString::fromUtf8("Vorstin tilanteet :"));
+    EXPECT_EQ(SpokenName(Find(session, "Asetukset", "savenimi")),
+              QString::fromUtf8("Tilanteen nimi :"));
+    session.act(CloseAsetukset);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = true;

@@ -9,6 +9,7 @@
 #include "game/money/money.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
+#include "game/shell/asetukset.h"
 #include "game/tuning/saadot.h"
 
 namespace vorsti {
@@ -294,9 +295,8 @@ void CloseRace(Context& cx) {
     g.Vorsti.visible = true;
     g.tie.visible = false;
 
-    // The automatic save: the flag is raised for it now; the save itself
-    // comes with the saved games.
-    g.Automaattitallennus = true;
+    // The game is saved silently under "AutoSave" after every race.
+    AutoSave(cx);
 
     RandomEvents(cx);
 
@@ -353,7 +353,7 @@ bool ReadOpponentNames(Context& cx, const std::string& division) {
 
 int OpponentLevel(const GameRecord& g) { return std::clamp(Difficulty(g), 0, 2); }
 
-void ChooseNextOpponent(Context& cx) {
+void ChooseNextOpponent(Context& cx, bool gearingWithDifficulty) {
     GameRecord& g = cx.g;
     const auto k = static_cast<int>(Int(9 * cx.random.rnd())) + 1;
     if (const OpponentRow* row = FindOpponentRow(g.Divisioona)) {
@@ -361,7 +361,8 @@ void ChooseNextOpponent(Context& cx) {
         const int taso = OpponentLevel(g);
         g.tie.vastus = Picture(o.picture);
         g.tie.Hp2 = FormatNumber(o.horsepower + g.Sarjapisteet[k] + 5 * taso);
-        g.tie.Väli2 = FormatNumber((o.gearingTenths + 10 * taso) / 10.0, 1);
+        g.tie.Väli2 =
+            FormatNumber((o.gearingTenths + (gearingWithDifficulty ? 10 * taso : 0)) / 10.0, 1);
     } else {
         cx.host.message(Text(kUnknownDivision));
     }

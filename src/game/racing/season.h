@@ -23,7 +23,8 @@ void SeasonStep(Context& cx);
 void EndSeason(Context& cx);
 
 // Draws the next division opponent into `tie`'s `Hp2`, `Väli2` and `vastus`.
-void ChooseNextOpponent(Context& cx);
+// An opened game takes the opponent's gearing without the difficulty added.
+void ChooseNextOpponent(Context& cx, bool gearingWithDifficulty = true);
 
 // Reads the nine opponent names of a class from its names file; false when the
 // class is unknown or the file cannot be read (the names are left alone then).

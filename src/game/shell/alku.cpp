@@ -119,27 +119,6 @@ void LoadTrack(Context& cx) {
         StageError(cx, kAutomationError, "Automation error");
 }
 
-void LoadBackgrounds(GameRecord& g) {
-    const std::pair<Picture*, const char*> backgrounds[] = {
-        {&g.Vorsti.background, "/kuvat/tausta.jpg"},
-        {&g.Kauppa.background, "/kuvat/asfaltti.jpg"},
-        {&g.cup.background, "/kuvat/sinitausta.jpg"},
-        {&g.Maailma.background, "/kuvat/maailma.jpg"},
-        {&g.Asetukset.background, "/kuvat/tilanne.jpg"},
-        {&g.spon.background, "/kuvat/spontausta.jpg"},
-        {&g.Osa.background, "/kuvat/ruutulippu.jpg"},
-        {&g.Vorsti.työstöBackground, "/kuvat/konehuone.jpg"},
-        {&g.Säädöt.background, "/kuvat/säädöt.jpg"},
-        {&g.Lehti.background, "/kuvat/lehti.jpg"},
-        {&g.veikkaus.background, "/kuvat/punatausta.jpg"},
-        {&g.Vorsti.talli2Background, "/kuvat/tallitausta.jpg"},
-        {&g.Tekniikka.background, "/kuvat/tekniikka.jpg"},
-        {&g.tie.background, "/kuvat/tie.jpg"},
-        {&g.Taulukko.background, "/kuvat/taulukko.jpg"},
-    };
-    for (const auto& [field, path] : backgrounds)
-        if (field->empty()) *field = path;
-}
 
 // Each stage returns whether the tick goes on into the next stage.
 bool Stage0(Context& cx, int l) {
@@ -282,6 +261,28 @@ bool Stage9(Context& cx, int l) {
 }
 
 }  // namespace
+
+void LoadBackgrounds(GameRecord& g) {
+    const std::pair<Picture*, const char*> backgrounds[] = {
+        {&g.Vorsti.background, "/kuvat/tausta.jpg"},
+        {&g.Kauppa.background, "/kuvat/asfaltti.jpg"},
+        {&g.cup.background, "/kuvat/sinitausta.jpg"},
+        {&g.Maailma.background, "/kuvat/maailma.jpg"},
+        {&g.Asetukset.background, "/kuvat/tilanne.jpg"},
+        {&g.spon.background, "/kuvat/spontausta.jpg"},
+        {&g.Osa.background, "/kuvat/ruutulippu.jpg"},
+        {&g.Vorsti.työstöBackground, "/kuvat/konehuone.jpg"},
+        {&g.Säädöt.background, "/kuvat/säädöt.jpg"},
+        {&g.Lehti.background, "/kuvat/lehti.jpg"},
+        {&g.veikkaus.background, "/kuvat/punatausta.jpg"},
+        {&g.Vorsti.talli2Background, "/kuvat/tallitausta.jpg"},
+        {&g.Tekniikka.background, "/kuvat/tekniikka.jpg"},
+        {&g.tie.background, "/kuvat/tie.jpg"},
+        {&g.Taulukko.background, "/kuvat/taulukko.jpg"},
+    };
+    for (const auto& [field, path] : backgrounds)
+        if (field->empty()) *field = path;
+}
 
 DifficultyLook DifficultyDisplay(int taso) {
     constexpr DifficultyLook looks[] = {{"Aloittelija", 128, 255, 128},

@@ -49,6 +49,9 @@ DifficultyLook DifficultyDisplay(int taso);
 // The "Error" box of a failure inside a loading stage.
 std::string LoadingErrorText(int number, std::string_view description);
 
+// Every screen background that is still empty gets its picture.
+void LoadBackgrounds(GameRecord& g);
+
 // Program start: pictures, the settings file, the decades and the speed
 // class. Each failing step is reported and start-up goes on.
 void AlkuStartUp(Context& cx);

@@ -7,6 +7,7 @@
 
 #include "game/core/sound.h"
 #include "game/shell/alku.h"
+#include "game/shell/asetukset.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
 
@@ -127,9 +128,9 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
     connect(button("Command1", QStringLiteral("Aloita peli"),
                    QStringLiteral("Aloittaa uuden tilanteen"), 170),
             &QPushButton::clicked, this, [this] { act(NewGame); });
-    // The saved-games screen opens from here once it exists.
-    button("Command2", QStringLiteral("Avaa tilanne"),
-           QStringLiteral("Voit avata edellisiä tilanteita."), 216);
+    connect(button("Command2", QStringLiteral("Avaa tilanne"),
+                   QStringLiteral("Voit avata edellisiä tilanteita."), 216),
+            &QPushButton::clicked, this, [this] { act(OpenAsetuksetFromAlku); });
     connect(
         button("Command3", QStringLiteral("Info"), QStringLiteral("Tarkempaa tietoa pelistä"), 262),
         &QPushButton::clicked, this, [this] { act(ShowInfo); });

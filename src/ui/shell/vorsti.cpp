@@ -13,6 +13,7 @@
 #include "game/money/spon.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
+#include "game/shell/asetukset.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
@@ -194,6 +195,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
                          Wrapped(quit ? b->objectName() : tip, b->fontMetrics(), b->width() - 6)});
         b->setProperty("lit", -1);
     }
+    connect(menu_[static_cast<int>(MenuButton::Command22)].button, &QPushButton::clicked, this,
+            [this] { act(OpenAsetuksetFromHub); });
     connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,
             [this] { act(OpenKauppa); });
     connect(menu_[static_cast<int>(MenuButton::Command3)].button, &QPushButton::clicked, this,

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "game/cars/vehicle_catalogue.h"
 #include "game/racing/opponents.h"
+#include "game/shell/asetukset.h"
 #include "game_fixture.h"
 
 namespace vorsti::test {
@@ -436,6 +439,16 @@ TEST_F(SeasonTest, CloseRaceRunsTheBookkeepingInOrder) {
     EXPECT_FALSE(g.tie.visible);
     EXPECT_FALSE(g.veikkaus.visible);
     EXPECT_TRUE(g.Automaattitallennus);
+    // The automatic save comes after the calendar moved and before the
+    // opponents scored.
+    const auto saved = folder.Find("/Data/Tilanteet/AutoSave.sav");
+    ASSERT_TRUE(saved);
+    std::ifstream in(*saved, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const SavedGame autosaved = DecodeSavedGame(bytes);
+    EXPECT_EQ(autosaved.lines[141], "1");     // Viikko
+    EXPECT_EQ(autosaved.lines[143], "1981");  // Vuosi
+    EXPECT_EQ(autosaved.lines[91], "0");      // opponent 9 had not scored yet
     EXPECT_EQ(g.Sarjapisteet[9], 2);
     // The opponent is chosen after its points: 120 + 2 + 5.
     EXPECT_EQ(g.tie.vastus, "Picture83");

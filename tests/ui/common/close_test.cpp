@@ -21,7 +21,7 @@ namespace {
 
 // What a close answered No must not change.
 struct Seen {
-    bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, race, stageShown;
+    bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, asetukset, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
@@ -77,6 +77,7 @@ protected:
                 up("Tekniikka"),
                 up("Säädöt"),
                 up("Taulukko"),
+                up("Asetukset"),
                 up("tie"),
                 stage.isVisible(),
                 g.Raha,
@@ -153,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.act(OpenTaulukko);
                                 },
                                 "Taulukko", true},
+                      CloseCase{"SavedGames",
+                                [](Session& s, Stage& stage) {
+                                    ShowHub(s);
+                                    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                                    QTest::mouseClick(hub->findChild<QPushButton*>("Command22"),
+                                                      Qt::LeftButton);
+                                },
+                                "Asetukset", true},
                       CloseCase{"CarSettings",
                                 [](Session& s, Stage&) {
                                     ShowHub(s);

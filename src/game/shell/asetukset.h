@@ -1,0 +1,150 @@
+#pragma once
+// Saved games and the screen `Asetukset` ("Tilanteet"): the file format, save,
+// the automatic save, the preview, open, delete and the way back to the start.
+//
+// A saved game is 144 fixed lines followed by seven counted lists, single-byte
+// Western European text with CRLF line ends, every byte raised by
+// kCharacterShift. A character the code page cannot hold (a team name may have
+// any) and every control character are written as kEscape, the code point in
+// hexadecimal and ";": the byte kEscape is one the code page leaves unused, so
+// any text comes back exactly as it was saved.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/context.h"
+
+namespace vorsti {
+
+inline constexpr std::string_view kSavedGamesFolder = "\\Data\\Tilanteet\\";
+inline constexpr std::string_view kAutoSaveName = "AutoSave";
+inline constexpr int kSaveNameLength = 15;
+inline constexpr int kFixedLines = 144;
+inline constexpr int kSavedLists = 7;
+inline constexpr unsigned char kCharacterShift = 5;
+inline constexpr unsigned char kEscape = 0x81;
+
+inline constexpr std::string_view kNothingChosen = "Ei ole valittuna mitään!";
+inline constexpr std::string_view kFileMissing = "Ei löydy tiedostoa";
+inline constexpr std::string_view kChooseToDelete = "Valitse ensin poistettava tiedosto";
+inline constexpr std::string_view kDeleteFailed =
+    "Tiedostoa ei löytynyt. Poista tiedosto manualisesti Data/Tilanteet/ kansiosta.";
+inline constexpr std::string_view kSaved = "Tilanne tallennettu onnistuneesti.";
+inline constexpr std::string_view kOpened = "Tilanne avattu onnistuneesti.";
+inline constexpr std::string_view kSaveTitle = "Tilanne";
+inline constexpr std::string_view kLoseGame = "Menetät nykyisen tilanteesi, oletko täysin varma?";
+inline constexpr std::string_view kLoseGameTitle = "Sulje Vorsti 1.5";
+inline constexpr std::string_view kOpenProblemTitle = "Ongelma";
+extern const std::string kOpenProblem;
+// Our own words for what the game refuses or could not do.
+inline constexpr std::string_view kBadSaveName =
+    "Tilanteen nimi ei kelpaa tiedoston nimeksi. Nimessä ei saa olla merkkejä / \\ : * ? \" < > "
+    "| eikä ohjausmerkkejä, eikä se saa olla pelkkä piste tai kaksi pistettä.";
+inline constexpr std::string_view kSaveFailed =
+    "Tilannetta ei voitu tallentaa. Tarkasta, että levyllä on tilaa ja että pelin "
+    "Data/Tilanteet kansioon voi kirjoittaa. Aiempi tallenne on ennallaan.";
+inline constexpr std::string_view kAutoSaveFailed =
+    "Automaattinen tallennus epäonnistui. Tarkasta, että levyllä on tilaa ja että pelin "
+    "Data/Tilanteet kansioon voi kirjoittaa. Aiempi tallenne on ennallaan.";
+inline constexpr std::string_view kOpenUnreadable =
+    "Tilannetta ei voitu lukea. Tiedosto puuttuu tai siihen ei ole lukuoikeutta.";
+// Before a save replaces a game, the old one is kept under its name with this
+// ending, listed and openable like any other.
+inline constexpr std::string_view kBackupSuffix = " (edellinen)";
+
+// The car code of a dealership vehicle key ("Mopo", "Picture42"); nothing for
+// a vehicle without one (`Picture35`, the edited car) or no car.
+std::optional<int> CarCode(std::string_view vehicleKey);
+// The vehicle of a car code 1 to 109; nothing for an unknown code.
+std::optional<std::string_view> CarOfCode(int code);
+// The sticker code 1 to 26 of a sponsor logo picture, and back.
+std::optional<int> StickerCode(const Picture& tarra);
+std::optional<Picture> StickerOfCode(int code);
+
+// A saved game as its lines: the 144 fixed lines and the seven lists (`osat`,
+// then the offer lists Combo1, 2, 4, 5, 7, 8).
+// A short file holds only the first `linesRead` fixed lines and the first
+// `listsRead` lists; opening leaves the values of the rest as they are.
+struct SavedGame {
+    std::vector<std::string> lines;
+    std::array<std::vector<std::string>, kSavedLists> lists;
+    int linesRead = kFixedLines;
+    int listsRead = kSavedLists;
+};
+SavedGame SavedGameOf(const GameRecord& g);
+// The file's bytes, and back. Reading takes what is there: missing lines read
+// as empty, a list count that is no number or runs past the end takes the
+// items there are. `damaged` tells whether anything was amiss.
+std::string EncodeSavedGame(const SavedGame& s);
+SavedGame DecodeSavedGame(std::string_view bytes, bool* damaged = nullptr);
+// Only the first n lines (the preview).
+std::vector<std::string> DecodeFirstLines(std::string_view bytes, std::size_t n);
+
+// One line's text and its file bytes (without the shift).
+std::string EncodeText(std::string_view utf8);
+std::string DecodeText(std::string_view bytes);
+
+// Restores a saved game into the record (one pass of opening, the steps that
+// need no draw). False when a value was unreadable or out of range: such a
+// value is left as it was or clamped into its range.
+bool RestoreSavedGame(Context& cx, const SavedGame& s);
+
+// The file name a typed name is saved under: up to the first "." of a name
+// longer than 4 characters, then ".sav".
+std::string SaveFileName(const std::string& typed);
+
+// The file operations a save is made of, so that each can be failed on
+// purpose. The game's own goes through the program folder.
+class SaveFiles {
+public:
+    virtual ~SaveFiles() = default;
+    virtual std::optional<std::string> Read(const std::string& rel) = 0;
+    virtual bool Write(const std::string& rel, std::string_view bytes) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Remove(const std::string& rel) = 0;
+};
+class FolderSaveFiles : public SaveFiles {
+public:
+    explicit FolderSaveFiles(const Folder& f) : folder_(f) {}
+    std::optional<std::string> Read(const std::string& rel) override;
+    bool Write(const std::string& rel, std::string_view bytes) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& rel) override;
+
+private:
+    const Folder& folder_;
+};
+
+// The saved games of the folder, in the order a player looks for them: by
+// name without regard to case, numbers by their value ("peli2" before
+// "peli10").
+std::vector<std::string> SavedGameFiles(const Folder& folder);
+bool NameBefore(const std::string& a, const std::string& b);
+void RefreshFileList(Context& cx);
+
+// The hub's `Command22` and the start screen's `Command2` "Avaa tilanne".
+void OpenAsetuksetFromHub(Context& cx);
+void OpenAsetuksetFromAlku(Context& cx);
+// `savenimi` typed into (at most 15 characters).
+void SetSaveName(Context& cx, const std::string& text);
+// `File1` click on item `index`: the preview.
+void ChooseSavedGame(Context& cx, int index);
+// `Command1` "Tallenna tilanne" and the automatic save after a race. Both
+// return whether the game was written.
+bool SaveClicked(Context& cx);
+bool AutoSave(Context& cx);
+// The save itself, as `Automaattitallennus` says, through the given files.
+bool SaveGame(Context& cx, SaveFiles& files);
+// `Command2` "Avaa tilanne".
+void OpenClicked(Context& cx);
+// `Command5` "Poista tilanne".
+void DeleteClicked(Context& cx);
+// `Command4` "Aloita uusi tilanne".
+void NewGameClicked(Context& cx);
+// `Command3` "Sulje".
+void CloseAsetukset(Context& cx);
+
+}  // namespace vorsti

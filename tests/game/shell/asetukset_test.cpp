@@ -1,0 +1,778 @@
+#include "game/shell/asetukset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/codepage.h"
+#include "game/money/spon.h"
+#include "game_fixture.h"
+
+namespace vorsti::test {
+namespace {
+
+std::string FileBytes(const Folder& folder, const std::string& rel) {
+    const auto path = folder.Find(rel);
+    if (!path) return {};
+    std::ifstream in(*path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A game in which every value the file holds differs from a new record's.
+void FillWholeGame(GameRecord& g) {
+    g.Alku.Musiikit = 0;
+    g.Alku.Tehosteet = 0;
+    g.Alku.Reso = 0;
+    g.Hevosvoimat = 187;
+    g.Raha = -2147483647;
+    g.Velka = 12000;
+    g.Vorsti.Auto = "Picture93";
+    g.Vorsti.Kuski = "Äijä & pojat";
+    g.Divisioona = "3";
+    g.Tuhatsarja = "2";
+    g.Ajoja = 4;
+    g.Tuhatajoja = 7;
+    for (int k = 0; k < 10; ++k) {
+        g.Sarjapisteet[k] = static_cast<std::int16_t>(k + 1);
+        g.Tuhatpisteet[k] = static_cast<std::int16_t>(20 - k);
+    }
+    g.Vorsti.tarra = SponsorLogoPath("Picture3");
+    g.Vorsti.Sponsori = "140";
+    g.Vorsti.Paino = "1150";
+    int n = 0;
+    for (TaggedPicture* t : g.Vorsti.trophies()) t->set(n % 2 == 0, n % 3 == 0 ? "1" : "0"), ++n;
+    g.Vorsti.Pytty = "2,3";
+    const char* parts[] = {"2.3i-4", "16v kansi", "kilpanokka", "2 x Weber", "5-vaihteinen",
+                           "4,11 perä", "T3 turbo", "iso cooler", "kilpaimusarja", "4-2-1",
+                           "3´ putkisto", "15´-Kevytmetallivanteet", "slicks", "kilpa-alusta"};
+    std::string* slots[] = {&g.Moottori, &g.Kansi,    &g.Nokka,    &g.Kaasari, &g.Loota,
+                            &g.Perä,     &g.Turbo,    &g.Cooler,   &g.Imusarja, &g.Pakosarja,
+                            &g.Putkisto, &g.Vanteet, &g.Kumet, &g.Alusta};
+    for (int k = 0; k < 14; ++k) *slots[k] = parts[k];
+    g.Rengaskunto = 6;
+    n = 0;
+    for (CheckBox* b : g.Vorsti.machining()) {
+        b->value = n % 2;
+        b->enabled = n % 3 != 0;
+        ++n;
+    }
+    // The file keeps the availability of only these; the others stay as
+    // they are (a new record's true).
+    for (CheckBox* b : {&g.Vorsti.rajoitin, &g.Vorsti.kytkin, &g.Vorsti.putsari, &g.Vorsti.männät,
+                        &g.Vorsti.ilokaasu})
+        b->enabled = true;
+    g.Tekniikka.Combo6Enabled = false;
+    g.Säädöt.maavara1 = "14";
+    g.Säädöt.maavara2 = "26";
+    g.Säädöt.bar = "0,8";
+    g.Vorsti.voitto = "11";
+    g.Vorsti.tappio = "3";
+    g.Pisteet = 4321;
+    for (int k = 0; k < 9; ++k) {
+        g.Vastustajat[k] = "Kuski " + std::to_string(k);
+        g.Tuhatvastustajat[k] = "Pitkä " + std::to_string(k);
+    }
+    g.pitkä.hp2 = "450";
+    g.pitkä.hp2Tag = "6,1";
+    g.Maailma.Englanti.set(false, "1");
+    g.Maailma.Ranska.set(false, "1");
+    g.Alku.Taso = 0;
+    g.Vorsti.TasoTag = "0";
+    g.Vorsti.TasoCaption = "Aloittelija";
+    g.Alku.Vaikeus = "Aloittelija";
+    g.spon.NOS = "7";
+    g.spon.Bensa = 1300;
+    g.spon.Bensasopimus = false;
+    g.Vorsti.Huijari = true;
+    g.Viikko = 3;
+    g.Kuukausi = 11;
+    g.Vuosi = 1987;
+    g.Tekniikka.osat = {"vakio kansi", "vakio nokka", "13´-Peltivanteet"};
+    g.Tekniikka.Combo[1].items = {"a", "b"};
+    g.Tekniikka.Combo[2].items = {"c"};
+    g.Tekniikka.Combo[4].items = {};
+    g.Tekniikka.Combo[5].items = {"d", "e", "f"};
+    g.Tekniikka.Combo[7].items = {"g"};
+    g.Tekniikka.Combo[8].items = {"h", "i"};
+}
+
+// Every value the file holds and opening restores, side by side.
+void ExpectSameSavedValues(const GameRecord& a, const GameRecord& b) {
+    EXPECT_EQ(a.Raha, b.Raha);
+    EXPECT_EQ(a.Velka, b.Velka);
+    EXPECT_EQ(a.Vorsti.Auto, b.Vorsti.Auto);
+    EXPECT_EQ(a.Vorsti.Kuski, b.Vorsti.Kuski);
+    EXPECT_EQ(a.Divisioona, b.Divisioona);
+    EXPECT_EQ(a.Tuhatsarja, b.Tuhatsarja);
+    EXPECT_EQ(a.Ajoja, b.Ajoja);
+    EXPECT_EQ(a.Tuhatajoja, b.Tuhatajoja);
+    EXPECT_EQ(a.Sarjapisteet, b.Sarjapisteet);
+    EXPECT_EQ(a.Tuhatpisteet, b.Tuhatpisteet);
+    EXPECT_EQ(a.Vorsti.tarra, b.Vorsti.tarra);
+    EXPECT_EQ(a.Vorsti.Sponsori, b.Vorsti.Sponsori);
+    EXPECT_EQ(a.Vorsti.Paino, b.Vorsti.Paino);
+    GameRecord& ma = const_cast<GameRecord&>(a);
+    GameRecord& mb = const_cast<GameRecord&>(b);
+    const auto ta = ma.Vorsti.trophies();
+    const auto tb = mb.Vorsti.trophies();
+    for (std::size_t k = 0; k < ta.size(); ++k) {
+        EXPECT_EQ(ta[k]->tag, tb[k]->tag) << "trophy " << k;
+        // The four big ones keep their visibility; the others show when won.
+        EXPECT_EQ(k < 4 ? ta[k]->visible : ta[k]->won(), tb[k]->visible) << "trophy " << k;
+    }
+    EXPECT_EQ(a.Vorsti.Pytty, b.Vorsti.Pytty);
+    for (auto [pa, pb] : {std::pair{&a.Moottori, &b.Moottori}, {&a.Kansi, &b.Kansi},
+                          {&a.Nokka, &b.Nokka}, {&a.Kaasari, &b.Kaasari}, {&a.Loota, &b.Loota},
+                          {&a.Perä, &b.Perä}, {&a.Turbo, &b.Turbo}, {&a.Cooler, &b.Cooler},
+                          {&a.Imusarja, &b.Imusarja}, {&a.Pakosarja, &b.Pakosarja},
+                          {&a.Putkisto, &b.Putkisto}, {&a.Vanteet, &b.Vanteet},
+                          {&a.Kumet, &b.Kumet}, {&a.Alusta, &b.Alusta}})
+        EXPECT_EQ(*pa, *pb);
+    EXPECT_EQ(a.Rengaskunto, b.Rengaskunto);
+    const auto ja = ma.Vorsti.machining();
+    const auto jb = mb.Vorsti.machining();
+    for (std::size_t k = 0; k < ja.size(); ++k) {
+        EXPECT_EQ(ja[k]->value, jb[k]->value) << "job " << k;
+        EXPECT_EQ(ja[k]->enabled, jb[k]->enabled) << "job " << k;
+    }
+    EXPECT_EQ(a.Tekniikka.Combo6Enabled, b.Tekniikka.Combo6Enabled);
+    EXPECT_EQ(a.Säädöt.maavara1, b.Säädöt.maavara1);
+    EXPECT_EQ(a.Säädöt.maavara2, b.Säädöt.maavara2);
+    EXPECT_EQ(a.Säädöt.bar, b.Säädöt.bar);
+    EXPECT_EQ(a.Vorsti.voitto, b.Vorsti.voitto);
+    EXPECT_EQ(a.Vorsti.tappio, b.Vorsti.tappio);
+    EXPECT_EQ(a.Pisteet, b.Pisteet);
+    EXPECT_EQ(a.Vastustajat, b.Vastustajat);
+    EXPECT_EQ(a.Tuhatvastustajat, b.Tuhatvastustajat);
+    EXPECT_EQ(a.pitkä.hp2, b.pitkä.hp2);
+    EXPECT_EQ(a.pitkä.hp2Tag, b.pitkä.hp2Tag);
+    for (auto [ma2, mb2] : {std::pair{&a.Maailma.USA, &b.Maailma.USA},
+                            {&a.Maailma.Englanti, &b.Maailma.Englanti},
+                            {&a.Maailma.Saksa, &b.Maailma.Saksa},
+                            {&a.Maailma.Ranska, &b.Maailma.Ranska},
+                            {&a.Maailma.Venäjä, &b.Maailma.Venäjä},
+                            {&a.Maailma.Maailmacup, &b.Maailma.Maailmacup}}) {
+        EXPECT_EQ(ma2->tag, mb2->tag);
+        EXPECT_EQ(ma2->visible, mb2->visible);
+    }
+    EXPECT_EQ(a.Alku.Taso, b.Alku.Taso);
+    EXPECT_EQ(a.Vorsti.TasoTag, b.Vorsti.TasoTag);
+    EXPECT_EQ(a.Vorsti.TasoCaption, b.Vorsti.TasoCaption);
+    EXPECT_EQ(a.spon.NOS, b.spon.NOS);
+    EXPECT_EQ(a.spon.Bensa, b.spon.Bensa);
+    EXPECT_EQ(a.spon.Bensasopimus, b.spon.Bensasopimus);
+    EXPECT_EQ(a.Vorsti.Huijari, b.Vorsti.Huijari);
+    EXPECT_EQ(a.Viikko, b.Viikko);
+    EXPECT_EQ(a.Kuukausi, b.Kuukausi);
+    EXPECT_EQ(a.Vuosi, b.Vuosi);
+    EXPECT_EQ(a.Tekniikka.osat, b.Tekniikka.osat);
+    for (int c : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(a.Tekniikka.Combo[c].items, b.Tekniikka.Combo[c].items);
+}
+
+class SavedGamesTest : public GameTest {
+protected:
+    SavedGamesTest() {
+        g.Alku.Musiikit = 0;
+        g.Alku.Tehosteet = 0;
+        g.Alku.Reso = 0;
+        random.fallback = 0.0;
+    }
+    bool SaveAs(const std::string& name) {
+        g.Asetukset.savenimi = name;
+        return SaveClicked(cx);
+    }
+    // Picks a file in the list as the player clicks it.
+    void Pick(const std::string& file) {
+        RefreshFileList(cx);
+        const auto& list = g.Asetukset.File1;
+        const auto it = std::find(list.begin(), list.end(), file);
+        ASSERT_NE(it, list.end()) << file;
+        ChooseSavedGame(cx, int(it - list.begin()));
+    }
+    // A new program run on the same folder.
+    struct Run {
+        GameRecord g;
+        ScriptedRandom random;
+        RecordingHost host;
+        Context cx;
+        explicit Run(const Folder& f) : cx{g, random, host, f} {
+            g.Alku.Musiikit = 0;
+            g.Alku.Tehosteet = 0;
+            g.Alku.Reso = 0;
+            random.fallback = 0.0;
+        }
+        void open(const std::string& file) {
+            OpenAsetuksetFromAlku(cx);
+            const auto& list = g.Asetukset.File1;
+            const auto it = std::find(list.begin(), list.end(), file);
+            ASSERT_NE(it, list.end()) << file;
+            ChooseSavedGame(cx, int(it - list.begin()));
+            OpenClicked(cx);
+        }
+    };
+    std::string Line(const std::string& file, int line) {
+        const auto s = DecodeSavedGame(FileBytes(folder, "/Data/Tilanteet/" + file));
+        return s.lines.at(std::size_t(line - 1));
+    }
+};
+
+TEST_F(SavedGamesTest, AWholeGameComesBackThroughSaveAndOpen) {
+    FillWholeGame(g);
+    ASSERT_TRUE(SaveAs("Kausi 3"));
+    EXPECT_EQ(host.messages.back().text, std::string(kSaved));
+    EXPECT_EQ(host.messages.back().title, "Tilanne");
+    EXPECT_EQ(g.Asetukset.savenimi, "Kausi 3.sav");
+
+    Run next(folder);
+    next.g.Vorsti.Auto = "Picture1";  // whatever the new run had
+    next.g.Tekniikka.osat = {"jotain"};
+    next.open("Kausi 3.sav");
+    // The world map shows the countries not yet won.
+    g.Maailma.USA.visible = g.Maailma.Saksa.visible = g.Maailma.Venäjä.visible = true;
+    ExpectSameSavedValues(g, next.g);
+    EXPECT_EQ(next.g.Kauppa.Auto, "Picture93");
+    EXPECT_EQ(next.g.Tallinimi, g.Vorsti.Kuski);
+    ASSERT_FALSE(next.host.messages.empty());
+    EXPECT_EQ(next.host.messages.back().text, std::string(kOpened));
+    EXPECT_EQ(next.host.messages.back().title, "Tilanne");
+    EXPECT_EQ(next.host.messages.size(), 1u) << next.host.messages.front().text;  // nothing was amiss
+    EXPECT_TRUE(next.g.Vorsti.visible);
+    EXPECT_FALSE(next.g.Alku.visible);
+    EXPECT_TRUE(next.g.Alku.enabled);
+    EXPECT_FALSE(next.g.Asetukset.visible);
+    // The next opponent is drawn again, with the table's own gearing.
+    EXPECT_EQ(next.g.tie.vastus, next.g.Taulukko.vastus);
+    EXPECT_FALSE(next.g.tie.vastus.empty());
+}
+
+TEST_F(SavedGamesTest, TheFileHoldsItsLinesWhereTheyBelong) {
+    FillWholeGame(g);
+    const SavedGame s = SavedGameOf(g);
+    const std::pair<int, std::string> expected[] = {
+        {1, "187"},       {2, "-2147483647"}, {3, "12000"},  {4, "58"},     {5, "Äijä & pojat"},
+        {6, "3"},         {10, "1"},          {11, "20"},    {12, "25"},    {15, "True"},
+        {16, "1"},        {17, "False"},      {23, "False"}, {24, "True"}, {29, "0"}, {30, "1"},     {35, "2,3"},
+        {36, "2.3i-4"},   {44, "kilpaimusarja"}, {45, "4-2-1"}, {49, "kilpa-alusta"},
+        {50, "6"},        {51, "0"},          {52, "False"}, {65, "1"},     {66, "0"},
+        {70, "0"},        {77, "False"},      {80, "0,8"},   {83, "4321"},  {84, "2"},
+        {92, "10"},       {93, "19"},         {102, "Kuski 0"}, {119, "Pitkä 8"},
+        {122, "450"},     {123, "6,1"},       {126, "False"}, {132, "1"},   {137, "0"},
+        {138, "7"},       {139, "1300"},      {140, "False"}, {141, "True"}, {142, "3"},
+        {143, "11"},      {144, "1987"}};
+    for (const auto& [line, text] : expected) EXPECT_EQ(s.lines[std::size_t(line - 1)], text) << line;
+
+    // The lists follow, each as its count and its items; an empty one is "0".
+    const std::vector<std::string> lines = DecodeFirstLines(EncodeSavedGame(s), 1000);
+    const std::vector<std::string> tail(lines.begin() + kFixedLines, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"3", "vakio kansi", "vakio nokka", "13´-Peltivanteet",
+                                              "2", "a", "b", "1", "c", "0", "3", "d", "e", "f",
+                                              "1", "g", "2", "h", "i"}));
+}
+
+TEST_F(SavedGamesTest, BytesAreShiftedAndLinesEndInCrLf) {
+    SavedGame s;
+    s.lines.assign(kFixedLines, "");
+    s.lines[0] = "Aä";
+    const std::string bytes = EncodeSavedGame(s);
+    // "A" and the single byte of "ä" raised by the shift, then CRLF.
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 'A' + kCharacterShift);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xE4 + kCharacterShift);
+    EXPECT_EQ(bytes.substr(2, 2), "\r\n");
+    // 144 lines and seven empty lists: every line ends in CRLF, nothing else.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kFixedLines + kSavedLists);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), kFixedLines + kSavedLists);
+}
+
+TEST_F(SavedGamesTest, AnyTextComesBackExactly) {
+    // A team name is typed freely: characters the code page lacks, control
+    // characters, the byte the escapes start with, and bytes that are no
+    // UTF-8 at all.
+    const std::string texts[] = {"田中 Racing",      "tab\there",        "rivi\r\nkatko",
+                                 "\xC2\x81 ja \x81", "ÿþý end",          "€ Œ ž",
+                                 "\xFF\xFE raw",     "\x81" "41;",       "",
+                                 "emoji 🏁"};
+    for (const std::string& t : texts) {
+        const std::string enc = EncodeText(t);
+        EXPECT_EQ(enc.find_first_of("\r\n"), std::string::npos) << t;
+        EXPECT_EQ(DecodeText(enc), t) << t;
+        SavedGame s;
+        s.lines.assign(kFixedLines, "");
+        s.lines[4] = t;
+        s.lists[0] = {t, t};
+        const SavedGame back = DecodeSavedGame(EncodeSavedGame(s));
+        EXPECT_EQ(back.lines[4], t);
+        EXPECT_EQ(back.lists[0], s.lists[0]);
+    }
+}
+
+TEST_F(SavedGamesTest, ATeamNameOutsideTheCodePageSurvivesSaveAndOpen) {
+    FillWholeGame(g);
+    g.Vorsti.Kuski = "Łódź 田中 team";
+    ASSERT_TRUE(SaveAs("peli"));
+    Run next(folder);
+    next.open("peli.sav");
+    EXPECT_EQ(next.g.Vorsti.Kuski, "Łódź 田中 team");
+}
+
+TEST(SaveFileName, FollowsTheTypedName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"oma.peli", "oma.sav"}, {"abc", "abc.sav"},         {"a.b", "a.b.sav"},
+        {"", ".sav"},            {"peli.sav", "peli.sav"},   {"ääkkö.x", "ääkkö.sav"},
+        {"abcd", "abcd.sav"},    {"abcde", "abcde.sav"},     {"x.y.z.w", "x.sav"}};
+    for (const auto& [typed, file] : cases) EXPECT_EQ(SaveFileName(typed), file) << typed;
+}
+
+TEST(CarCodes, DuplicatesWriteTheLastCodeAndReadBothWays) {
+    EXPECT_EQ(CarCode("Mopo"), 99);
+    EXPECT_EQ(CarCode("Picture66"), 68);
+    EXPECT_EQ(CarCode("Picture2"), 2 + 13);  // Picture2 is 15
+    EXPECT_EQ(CarCode("Picture97"), 109);
+    for (const char* none : {"Picture35", "Oma", "", "/kuvat/oma.bmp"})
+        EXPECT_FALSE(CarCode(none)) << none;
+    EXPECT_EQ(CarOfCode(1), "Mopo");
+    EXPECT_EQ(CarOfCode(99), "Mopo");
+    EXPECT_EQ(CarOfCode(54), "Picture66");
+    EXPECT_EQ(CarOfCode(68), "Picture66");
+    for (int none : {0, 101, 102, 110, -1}) EXPECT_FALSE(CarOfCode(none)) << none;
+    // Every other code names one vehicle and comes back as itself.
+    int coded = 0;
+    for (int c = 1; c <= 109; ++c) {
+        const auto key = CarOfCode(c);
+        if (!key) continue;
+        ++coded;
+        if (c != 1 && c != 54) {
+            EXPECT_EQ(CarCode(*key), c) << c;
+        }
+    }
+    EXPECT_EQ(coded, 107);
+}
+
+TEST(StickerCodes, EveryLogoHasItsCode) {
+    EXPECT_EQ(StickerCode(SponsorLogoPath("Picture39")), 1);
+    EXPECT_EQ(StickerCode(SponsorLogoPath("yksi")), 26);
+    EXPECT_FALSE(StickerCode(""));
+    EXPECT_FALSE(StickerCode("/kuvat/muu.png"));
+    for (int c = 1; c <= 26; ++c) EXPECT_EQ(StickerCode(*StickerOfCode(c)), c);
+    EXPECT_FALSE(StickerOfCode(27));
+    EXPECT_FALSE(StickerOfCode(0));
+}
+
+TEST_F(SavedGamesTest, EdgeCasesOfTheCar) {
+    struct Case {
+        std::string car;
+        std::string line4;
+        std::string opened;
+    };
+    const Case cases[] = {{"Mopo", "99", "Mopo"},
+                          {"Picture66", "68", "Picture66"},
+                          {"", "", ""},
+                          {"Picture35", "", ""},
+                          {"/kuvat/oma.bmp", "", ""}};
+    for (const Case& c : cases) {
+        FillWholeGame(g);
+        g.Vorsti.Auto = c.car;
+        ASSERT_TRUE(SaveAs("auto"));
+        EXPECT_EQ(Line("auto.sav", 4), c.line4) << c.car;
+        Run next(folder);
+        next.g.Vorsti.Auto = "Picture7";  // a car in use before opening
+        next.open("auto.sav");
+        EXPECT_EQ(next.g.Vorsti.Auto, c.opened) << c.car;
+        EXPECT_EQ(next.g.Kauppa.Auto, c.opened) << c.car;
+    }
+}
+
+TEST_F(SavedGamesTest, DifficultyThreeIsSavedAsTwo) {
+    FillWholeGame(g);
+    g.Alku.Taso = 2;
+    g.Vorsti.TasoTag = "3";
+    g.Vorsti.TasoCaption = "Mahdoton";
+    ASSERT_TRUE(SaveAs("vaikea"));
+    EXPECT_EQ(Line("vaikea.sav", 137), "2");
+    Run next(folder);
+    next.open("vaikea.sav");
+    EXPECT_EQ(next.g.Vorsti.TasoCaption, "Ammattilainen");
+    EXPECT_EQ(next.g.Vorsti.TasoTag, "2");
+    EXPECT_EQ(next.g.Alku.Taso, 2);
+}
+
+TEST_F(SavedGamesTest, AWonWorldCupCountryIsHiddenAfterOpening) {
+    for (int country = 0; country < 5; ++country) {
+        FillWholeGame(g);
+        TaggedPicture* map[] = {&g.Maailma.USA, &g.Maailma.Englanti, &g.Maailma.Saksa,
+                                &g.Maailma.Ranska, &g.Maailma.Venäjä};
+        for (TaggedPicture* p : map) p->set(true, "0");
+        map[country]->set(true, "1");  // won, though shown when saved
+        ASSERT_TRUE(SaveAs("mm"));
+        Run next(folder);
+        next.g.Maailma.Maailmacup.visible = true;
+        next.open("mm.sav");
+        TaggedPicture* opened[] = {&next.g.Maailma.USA, &next.g.Maailma.Englanti,
+                                   &next.g.Maailma.Saksa, &next.g.Maailma.Ranska,
+                                   &next.g.Maailma.Venäjä};
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(opened[k]->visible, k != country) << country;
+        EXPECT_FALSE(next.g.Maailma.Maailmacup.visible);
+    }
+}
+
+TEST_F(SavedGamesTest, EmptyListsAreWrittenAsZeroAndOpenEmpty) {
+    FillWholeGame(g);
+    g.Tekniikka.osat.clear();
+    ASSERT_TRUE(SaveAs("tyhja"));
+    const auto lines = DecodeFirstLines(FileBytes(folder, "/Data/Tilanteet/tyhja.sav"), 1000);
+    ASSERT_GT(lines.size(), std::size_t(kFixedLines));
+    EXPECT_EQ(lines[kFixedLines], "0");
+    Run next(folder);
+    next.g.Tekniikka.osat = {"vanha osa"};
+    next.open("tyhja.sav");
+    EXPECT_TRUE(next.g.Tekniikka.osat.empty());
+}
+
+TEST_F(SavedGamesTest, TheAutomaticSaveIsSilentAndKeepsTheNameBox) {
+    g.Alku.Tehosteet = 1;
+    g.Asetukset.savenimi = "omapeli";
+    g.Automaattitallennus = false;
+    ASSERT_TRUE(AutoSave(cx));
+    EXPECT_EQ(g.Asetukset.savenimi, "omapeli");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.calls.empty());  // no click sound either
+    EXPECT_TRUE(g.Automaattitallennus);
+    EXPECT_NE(std::find(g.Asetukset.File1.begin(), g.Asetukset.File1.end(), "AutoSave.sav"),
+              g.Asetukset.File1.end());
+    // The manual save clears the flag again.
+    ASSERT_TRUE(SaveAs("omapeli"));
+    EXPECT_FALSE(g.Automaattitallennus);
+}
+
+TEST_F(SavedGamesTest, SavingAgainKeepsThePreviousGameAsAnOpenableBackup) {
+    FillWholeGame(g);
+    g.Raha = 100;
+    ASSERT_TRUE(SaveAs("peli"));
+    Pick("peli.sav");
+    g.Raha = 200;
+    ASSERT_TRUE(SaveClicked(cx));  // the picked file is overwritten
+    EXPECT_EQ(Line("peli.sav", 2), "200");
+    EXPECT_EQ(Line("peli (edellinen).sav", 2), "100");
+    Run next(folder);
+    next.open("peli (edellinen).sav");
+    EXPECT_EQ(next.g.Raha, 100);
+    // No scratch file is left behind.
+    EXPECT_FALSE(folder.Exists("/Data/Tilanteet/temp.dat"));
+    EXPECT_FALSE(folder.Exists("/temp.dat"));
+}
+
+// Files that fail at one chosen step of a save.
+class FailingFiles : public SaveFiles {
+public:
+    FailingFiles(const Folder& f, int failAt) : real_(f), failAt_(failAt) {}
+    std::optional<std::string> Read(const std::string& rel) override { return real_.Read(rel); }
+    bool Write(const std::string& rel, std::string_view bytes) override {
+        return step() && real_.Write(rel, bytes);
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return step() && real_.Rename(from, to);
+    }
+    bool Remove(const std::string& rel) override { return real_.Remove(rel); }
+    int steps = 0;
+
+private:
+    bool step() { return steps++ != failAt_; }
+    FolderSaveFiles real_;
+    int failAt_;
+};
+
+TEST_F(SavedGamesTest, ASaveInterruptedAtAnyStepLeavesThePreviousGameOpenable) {
+    // The steps: keep the old game as the backup, write the new one beside
+    // it, rename it over the old one.
+    struct Case {
+        int failAt;
+        bool saved;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{3, true}}) {
+        FillWholeGame(g);
+        g.Raha = 100;
+        g.Automaattitallennus = false;
+        ASSERT_TRUE(SaveAs("peli"));
+        host.messages.clear();
+        g.Raha = 200;
+        g.Asetukset.savenimi = "peli";
+        FailingFiles files(folder, c.failAt);
+        EXPECT_EQ(SaveGame(cx, files), c.saved) << c.failAt;
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, std::string(c.saved ? kSaved : kSaveFailed)) << c.failAt;
+        EXPECT_FALSE(folder.Exists("/Data/Tilanteet/temp.dat")) << c.failAt;
+        Run next(folder);
+        next.open("peli.sav");
+        EXPECT_EQ(next.g.Raha, c.saved ? 200 : 100) << c.failAt;
+        EXPECT_EQ(next.host.messages.back().text, std::string(kOpened));
+        folder.Remove("/Data/Tilanteet/peli (edellinen).sav");
+    }
+}
+
+TEST_F(SavedGamesTest, AFailedAutomaticSaveSaysSoAndKeepsTheNameBox) {
+    g.Asetukset.savenimi = "oma";
+    g.Automaattitallennus = true;
+    FailingFiles files(folder, 1);
+    EXPECT_FALSE(SaveGame(cx, files));
+    EXPECT_EQ(g.Asetukset.savenimi, "oma");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(kAutoSaveFailed));
+}
+
+TEST_F(SavedGamesTest, NamesThatWouldLeaveTheFolderAreRefusedEverywhere) {
+    ASSERT_TRUE(folder.WriteBytes("/Data/x.sav", "keep"));
+    for (const std::string name : {"../x", "..\\x", "a/b", "C:x", "/x", "ab\x01", "a|b"}) {
+        host.messages.clear();
+        EXPECT_FALSE(SaveAs(name)) << name;
+        ASSERT_EQ(host.messages.size(), 1u) << name;
+        EXPECT_EQ(host.messages[0].text, std::string(kBadSaveName)) << name;
+        EXPECT_EQ(g.Asetukset.savenimi, name);  // kept for mending
+
+        // Typed into the box and then opened or deleted.
+        g.Asetukset.savenimi = name + ".sav";
+        g.Asetukset.nimesi = "joku";
+        host.messages.clear();
+        OpenClicked(cx);
+        DeleteClicked(cx);
+        ASSERT_EQ(host.messages.size(), 2u) << name;
+        EXPECT_EQ(host.messages[0].text, std::string(kBadSaveName));
+        EXPECT_EQ(host.messages[1].text, std::string(kBadSaveName));
+    }
+    EXPECT_EQ(FileBytes(folder, "/Data/x.sav"), "keep");
+    EXPECT_TRUE(folder.List("/", ".sav").empty());
+    EXPECT_TRUE(folder.List("/Data", ".sav").size() == 1u);
+}
+
+TEST_F(SavedGamesTest, ANameTheCodePageCannotHoldIsRefusedWithItsCharacters) {
+    EXPECT_FALSE(SaveAs("peli 田中"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(kNameNotWritable) + "田中");
+    EXPECT_TRUE(SavedGameFiles(folder).empty());
+}
+
+TEST_F(SavedGamesTest, APreviewShowsTheFirstLinesOfTheFile) {
+    FillWholeGame(g);
+    ASSERT_TRUE(SaveAs("esikatselu"));
+    g.Alku.Tehosteet = 1;
+    host.calls.clear();
+    Pick("esikatselu.sav");
+    const AsetuksetState& a = g.Asetukset;
+    EXPECT_EQ(a.savenimi, "esikatselu.sav");
+    EXPECT_EQ(a.hpsi, "187");
+    EXPECT_EQ(a.rahasi, "-2147483647");
+    EXPECT_EQ(a.nimesi, "Äijä & pojat");
+    EXPECT_EQ(a.divari, "3");
+    EXPECT_EQ(a.car, "Picture93");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"soundSetSlot(Alku,2)",
+                                                    "soundPlaySample(Alku,once)"}));
+
+    // A file of three lines shows what it has; one that vanished says so.
+    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/lyhyt.sav", "\x36\x35\r\n\x37\r\n"));
+    Pick("lyhyt.sav");
+    EXPECT_EQ(a.hpsi, "10");
+    EXPECT_EQ(a.rahasi, "2");
+    EXPECT_EQ(a.nimesi, "");
+    EXPECT_EQ(a.car, "");
+    RefreshFileList(cx);
+    folder.Remove("/Data/Tilanteet/lyhyt.sav");
+    host.messages.clear();
+    ChooseSavedGame(cx, g.Asetukset.File1Index);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(kFileMissing));
+    EXPECT_EQ(a.nimesi, "");
+}
+
+TEST_F(SavedGamesTest, OpeningWithoutAPickedGameSaysSo) {
+    for (auto [name, team] : {std::pair{"", "joku"}, {"peli.sav", ""}}) {
+        host.messages.clear();
+        g.Asetukset.savenimi = name;
+        g.Asetukset.nimesi = team;
+        g.Raha = 77;
+        OpenClicked(cx);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, std::string(kNothingChosen));
+        EXPECT_EQ(g.Raha, 77);
+    }
+}
+
+TEST_F(SavedGamesTest, ADamagedFileOpensAsFarAsItCanWithOneMessage) {
+    FillWholeGame(g);
+    ASSERT_TRUE(SaveAs("ehja"));
+    const std::string whole = FileBytes(folder, "/Data/Tilanteet/ehja.sav");
+    // Cut at every few bytes: whatever is there is taken, the rest keeps the
+    // values the game had, and nothing breaks.
+    for (std::size_t cut = 1; cut < whole.size(); cut += 97) {
+        ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/rikki.sav", whole.substr(0, cut)));
+        Run next(folder);
+        next.g.Vuosi = 1999;
+        next.g.Kuukausi = 5;
+        next.g.Asetukset.nimesi = "x";
+        next.g.Asetukset.savenimi = "rikki.sav";
+        OpenClicked(next.cx);
+        ASSERT_EQ(next.host.messages.size(), 2u) << cut;
+        EXPECT_EQ(next.host.messages[0].text, kOpenProblem);
+        EXPECT_EQ(next.host.messages[0].title, "Ongelma");
+        EXPECT_EQ(next.host.messages[1].text, std::string(kOpened));
+        if (cut < 100) {
+            EXPECT_EQ(next.g.Vuosi, 1999) << "a line the file does not reach";
+        }
+        EXPECT_GE(next.g.Kuukausi, 1);
+        EXPECT_LE(next.g.Kuukausi, 12);
+    }
+}
+
+TEST_F(SavedGamesTest, ValuesOutOfRangeAreClampedOrRefused) {
+    FillWholeGame(g);
+    SavedGame s = SavedGameOf(g);
+    const auto set = [&](int line, const std::string& t) { s.lines[std::size_t(line - 1)] = t; };
+    set(2, " 99999999999 ");  // money past 32 bits
+    set(4, "150");             // no vehicle has this code
+    set(8, "-70000");          // races left, a short
+    set(12, "27");             // no such sponsor
+    set(51, "5");              // a check box
+    set(137, "3");             // difficulty
+    set(143, "77");            // month
+    set(142, "abc");           // week: no number at all
+    s.lists[0] = {"osa"};
+    std::string bytes = EncodeSavedGame(s);
+    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/outo.sav", bytes));
+    Run next(folder);
+    next.g.Viikko = 2;
+    next.g.Vorsti.Auto = "Picture7";
+    next.open("outo.sav");
+    EXPECT_EQ(next.g.Raha, 2147483647);
+    EXPECT_EQ(next.g.Vorsti.Auto, "");
+    EXPECT_EQ(next.g.Ajoja, -32768);
+    EXPECT_EQ(next.g.Vorsti.tarra, "");
+    EXPECT_EQ(next.g.Vorsti.tasapaino.value, 1);
+    EXPECT_EQ(next.g.Alku.Taso, 2);
+    EXPECT_EQ(next.g.Kuukausi, 12);
+    EXPECT_EQ(next.g.Viikko, 2);
+    EXPECT_EQ(next.host.messages.front().text, kOpenProblem);
+
+    // A list count past the end of the file takes the items there are; one
+    // that is no number takes none.
+    const auto shifted = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(static_cast<unsigned char>(c) + kCharacterShift);
+        return t + "\r\n";
+    };
+    SavedGame fixed;
+    fixed.lines.assign(kFixedLines, "");
+    const std::string head = EncodeSavedGame(fixed).substr(0, kFixedLines * 2);
+    bool damaged = false;
+    SavedGame back = DecodeSavedGame(head + shifted("99999999") + shifted("a") + shifted("b"),
+                                     &damaged);
+    EXPECT_TRUE(damaged);
+    EXPECT_EQ(back.lists[0], (std::vector<std::string>{"a", "b"}));
+    back = DecodeSavedGame(head + shifted("-3") + shifted("kaksi") + shifted("1") + shifted("c"),
+                           &damaged);
+    EXPECT_TRUE(damaged);
+    EXPECT_TRUE(back.lists[0].empty());
+    EXPECT_TRUE(back.lists[1].empty());  // "kaksi" is no count either
+    EXPECT_EQ(back.lists[2], (std::vector<std::string>{"c"}));
+    DecodeSavedGame(EncodeSavedGame(SavedGameOf(g)), &damaged);
+    EXPECT_FALSE(damaged);
+}
+
+TEST_F(SavedGamesTest, DeleteRemovesTheFileAndClearsThePreview) {
+    FillWholeGame(g);
+    ASSERT_TRUE(SaveAs("pois"));
+    Pick("pois.sav");
+    host.messages.clear();
+    DeleteClicked(cx);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(folder.Exists("/Data/Tilanteet/pois.sav"));
+    EXPECT_EQ(g.Asetukset.savenimi, "");
+    EXPECT_EQ(g.Asetukset.nimesi, "");
+    EXPECT_EQ(g.Asetukset.rahasi, "0");
+    EXPECT_EQ(g.Asetukset.hpsi, "0");
+    EXPECT_EQ(g.Asetukset.car, "");
+    EXPECT_TRUE(g.Asetukset.File1.empty());
+
+    DeleteClicked(cx);
+    EXPECT_EQ(host.messages.back().text, std::string(kChooseToDelete));
+    g.Asetukset.savenimi = "poissa.sav";
+    g.Asetukset.nimesi = "jäi";
+    DeleteClicked(cx);
+    EXPECT_EQ(host.messages.back().text, std::string(kDeleteFailed));
+    EXPECT_EQ(g.Asetukset.nimesi, "");  // cleared anyway
+}
+
+TEST_F(SavedGamesTest, TheListIsSortedAsAPlayerReadsIt) {
+    for (const char* name : {"peli10", "Peli2", "AutoSave", "abc", "peli1", "Öljy", "zeta"})
+        ASSERT_TRUE(folder.WriteBytes(std::string("/Data/Tilanteet/") + name + ".sav", "x"));
+    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/muu.txt", "x"));
+    RefreshFileList(cx);
+    EXPECT_EQ(g.Asetukset.File1,
+              (std::vector<std::string>{"abc.sav", "AutoSave.sav", "peli1.sav", "Peli2.sav",
+                                        "peli10.sav", "zeta.sav", "Öljy.sav"}));
+}
+
+TEST_F(SavedGamesTest, OpeningFromTheHubAndFromTheStartScreen) {
+    g.Alku.visible = false;
+    g.Vorsti.visible = true;
+    g.Kauppa.visible = true;
+    g.Vorsti.talli2 = true;
+    g.Asetukset.Command1 = false;
+    g.Asetukset.Command3 = false;
+    const int laskuri = g.Vorsti.laskuri;
+    OpenAsetuksetFromHub(cx);
+    EXPECT_TRUE(g.Asetukset.visible);
+    EXPECT_FALSE(g.Kauppa.visible);
+    EXPECT_FALSE(g.Vorsti.talli2);
+    EXPECT_TRUE(g.Asetukset.Command1);
+    EXPECT_TRUE(g.Asetukset.Command3);
+    EXPECT_NE(g.Vorsti.laskuri, laskuri);
+
+    GameRecord fresh;
+    g = fresh;
+    OpenAsetuksetFromAlku(cx);
+    EXPECT_TRUE(g.Asetukset.visible);
+    EXPECT_FALSE(g.Asetukset.Command1);
+    EXPECT_FALSE(g.Asetukset.Command3);
+    EXPECT_FALSE(g.Alku.enabled);
+    EXPECT_EQ(g.Asetukset.background, "/kuvat/tilanne.jpg");
+    // Neither saving nor closing until a game is opened or a new one begun.
+    EXPECT_FALSE(SaveClicked(cx));
+    CloseAsetukset(cx);
+    EXPECT_TRUE(g.Asetukset.visible);
+    NewGameClicked(cx);  // the start screen is up: no question
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(g.Asetukset.visible);
+    EXPECT_TRUE(g.Alku.visible);
+    EXPECT_TRUE(g.Alku.enabled);
+}
+
+TEST_F(SavedGamesTest, ANewGameFromTheHubAsksFirst) {
+    g.Alku.visible = false;
+    g.Vorsti.visible = true;
+    g.Asetukset.visible = true;
+    host.answers = {Answer::No, Answer::Yes};
+    NewGameClicked(cx);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(kLoseGame));
+    EXPECT_EQ(host.messages[0].title, std::string(kLoseGameTitle));
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(g.Asetukset.visible);
+    EXPECT_FALSE(g.Alku.visible);
+    NewGameClicked(cx);
+    EXPECT_FALSE(g.Asetukset.visible);
+    EXPECT_TRUE(g.Alku.visible);
+    EXPECT_FALSE(g.Alku.Lataa);
+}
+
+TEST_F(SavedGamesTest, CloseGoesBackToTheHub) {
+    g.Alku.visible = false;
+    g.Asetukset.visible = true;
+    g.Asetukset.Command1 = false;
+    CloseAsetukset(cx);
+    EXPECT_FALSE(g.Asetukset.visible);
+    EXPECT_TRUE(g.Asetukset.Command1);
+}
+
+}  // namespace
+}  // namespace vorsti::test
