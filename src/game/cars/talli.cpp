@@ -214,13 +214,20 @@ public:
         return static_cast<std::int32_t>(number(std::numeric_limits<std::int32_t>::min(),
                                                 std::numeric_limits<std::int32_t>::max()));
     }
-    // A figure kept as the text of a display: any number, shown the game's way.
+    // A figure kept as the text of a display (a weight, a ride height, a
+    // boost), shown the game's way. No figure of a car comes near a
+    // thousand million; one beyond it is brought back to it.
     std::string figure() {
+        constexpr double kLimit = 1e9;
         const std::string line = text();
         const auto v = ParseNumber(line);
         if (!v) {
             whole = false;
             return "0";
+        }
+        if (*v < -kLimit || *v > kLimit) {
+            whole = false;
+            return FormatNumber(std::clamp(*v, -kLimit, kLimit));
         }
         return FormatNumber(*v);
     }
@@ -308,7 +315,7 @@ void TakeCar(GameRecord& g, GarageCar car, std::string_view key) {
     v.Paino = car.Paino;
     v.Pytty = car.Pytty;
     const auto slots = Slots(g);
-    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = std::move(car.slots[i]);
+    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = std::move(car.fitted[i]);
     g.Rengaskunto = car.Rengaskunto;
     for (auto [from, to] : PairedBoxes(car, v)) *to = *from;
     v.rajoitin = CheckBox{car.rajoitin, true};
@@ -357,7 +364,7 @@ GarageCar CarInUse(const GameRecord& g) {
     car.Paino = v.Paino;
     car.Pytty = v.Pytty;
     const auto slots = Slots(const_cast<GameRecord&>(g));
-    for (std::size_t i = 0; i < slots.size(); ++i) car.slots[i] = *slots[i];
+    for (std::size_t i = 0; i < slots.size(); ++i) car.fitted[i] = *slots[i];
     car.Rengaskunto = g.Rengaskunto;
     for (auto [to, from] : PairedBoxes(car, v)) *to = *from;
     car.rajoitin = v.rajoitin.value;
@@ -380,7 +387,7 @@ std::vector<std::string> GarageFileLines(const GarageCar& car) {
     out.push_back(Whole(car.code));
     out.push_back(car.Paino);
     out.push_back(car.Pytty);
-    for (const std::string& slot : car.slots) out.push_back(slot);
+    for (const std::string& slot : car.fitted) out.push_back(slot);
     out.push_back(Whole(car.Rengaskunto));
     const auto box = [&](const CheckBox& b) {
         out.push_back(Whole(b.value));
@@ -425,7 +432,7 @@ std::optional<GarageRead> ReadGarageFile(const std::vector<std::string>& lines) 
     car.code = static_cast<int>(*code);
     car.Paino = in.figure();
     car.Pytty = in.figure();
-    for (std::string& slot : car.slots) slot = in.text();
+    for (std::string& slot : car.fitted) slot = in.text();
     car.Rengaskunto = in.number32();
     car.tasapaino = in.box();
     car.venttiilit = in.box();

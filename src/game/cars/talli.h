@@ -43,7 +43,7 @@ struct GarageCar {
     std::string Pytty = "0";
     // Moottori, Kansi, Nokka, Kaasari, Loota, Perä, Turbo, Cooler, Imusarja,
     // Pakosarja, Putkisto, Vanteet, Kumet, Alusta: the file's order.
-    std::array<std::string, 14> slots;
+    std::array<std::string, 14> fitted;
     std::int32_t Rengaskunto = 0;
     // tasapaino, venttiilit, avarrettu, laskettu, vauhtipyörä, kartaani,
     // sips, lukko, kori, kytkin, ahto: value and availability.

@@ -182,7 +182,7 @@ TEST_F(GarageTest, DrivingOutBringsBackEverythingTheFileHolds) {
     EXPECT_EQ(g.Kauppa.Auto, "Picture12");
     EXPECT_EQ(g.Vorsti.Paino, before.Vorsti.Paino);
     EXPECT_EQ(g.Vorsti.Pytty, before.Vorsti.Pytty);
-    EXPECT_EQ(CarInUse(g).slots, CarInUse(before).slots);
+    EXPECT_EQ(CarInUse(g).fitted, CarInUse(before).fitted);
     EXPECT_EQ(g.Rengaskunto, 7);
     EXPECT_EQ(g.Vorsti.tasapaino.value, 1);
     EXPECT_FALSE(g.Vorsti.tasapaino.enabled);
@@ -408,7 +408,7 @@ TEST_F(GarageTest, ADamagedFileOpensAsFarAsItCanOrStaysInTheGarage) {
 }
 
 TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
-    std::vector<std::string> lines = {"99999999999", "25", "x", "4"};
+    std::vector<std::string> lines = {"99999999999", "25", "x", "9" + std::string(39, '0')};
     lines.resize(18);
     lines.push_back("-5");                      // Rengaskunto: any whole number
     lines.insert(lines.end(), {"7", "maybe"});  // tasapaino
@@ -421,6 +421,7 @@ TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
     EXPECT_FALSE(r->whole);
     EXPECT_EQ(r->car.Hevosvoimat, 2147483647);
     EXPECT_EQ(r->car.Paino, "0");
+    EXPECT_EQ(r->car.Pytty, "1000000000");
     EXPECT_EQ(r->car.Rengaskunto, -5);
     EXPECT_EQ(r->car.tasapaino.value, 1);
     EXPECT_FALSE(r->car.tasapaino.enabled);
@@ -435,8 +436,8 @@ TEST(GarageFile, AWholeCarReadsBackAsWritten) {
     car.Hevosvoimat = -12;
     car.code = 101;
     car.Paino = "1250,5";
-    car.slots[3] = "45mm 2-k Weber";
-    car.slots[13] = "Säädettävä alusta";
+    car.fitted[3] = "45mm 2-k Weber";
+    car.fitted[13] = "Säädettävä alusta";
     car.kytkin = {1, true};
     car.rajoitin = 1;
     car.Combo6Enabled = false;
