@@ -65,7 +65,8 @@ TEST_F(GaragePanelScreen, DriveInChooseAndDriveOutWithTheRealControls) {
     EXPECT_EQ(host.messages[0].text, "Auto ajettu talliin");
     EXPECT_EQ(listed(), (QStringList{"Audi.tal", "Mosse.tal"}));
     EXPECT_FALSE(control<QLabel>("Auto")->isVisible());
-    EXPECT_EQ(control<QLineEdit>("HPp")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>("Paino")->text(), "0");
+    EXPECT_EQ(session.g().Hevosvoimat, 0);
 
     // Clicking a file chooses it; another click replaces the choice.
     auto* list = control<QListWidget>("talli");
@@ -86,7 +87,10 @@ TEST_F(GaragePanelScreen, DriveInChooseAndDriveOutWithTheRealControls) {
     EXPECT_EQ(listed(), QStringList{"Audi.tal"});
     EXPECT_TRUE(control<QLabel>("valittu")->text().isEmpty());
     EXPECT_EQ(list->currentItem(), nullptr);
-    EXPECT_NE(control<QLineEdit>("HPp")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>("Paino")->text(),
+              QString::fromStdString(session.g().Vorsti.Paino));
+    EXPECT_NE(session.g().Vorsti.Paino, "0");
+    EXPECT_GT(session.g().Hevosvoimat, 0);
 
     click("Command8");
     EXPECT_FALSE(control<QWidget>("talli2")->isVisible());
