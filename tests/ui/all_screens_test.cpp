@@ -83,6 +83,8 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Taso",           "Huijari",    "kirja",       "smpokaali",    "tpokaali",
           "topfuelpokaali", "cuppokaali", "MMPokaali",   "Pikkupokaali", "Historicpokaali",
           "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8",
+          "Label6",         "talli",      "Label7",      "valittu",      "Command27",
+          "Command18",
           "tasapaino", "avarrettu", "putsari", "venttiilit", "laskettu", "männät", "ahto",
           "sips", "lukko", "kartaani", "kori", "kytkin", "vauhtipyörä", "rajoitin", "Välitys",
           "ilokaasu", "Command11"}},

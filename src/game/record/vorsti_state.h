@@ -76,6 +76,10 @@ struct VorstiState {
     std::vector<std::string> kirja{"Alku,Divisioona 5"};
     int laskuri = 0;  // hidden check box; each toggle asks for a recalculation
     std::vector<std::string> Lista;
+    // The garage list `talli`: the files of the garage folder as last shown,
+    // and `valittu`, the name of the one clicked (empty = none).
+    std::vector<std::string> talli;
+    std::string valittu;
 
     // The trophy shelf.
     TaggedPicture smpokaali, tpokaali, topfuelpokaali, cuppokaali, MMPokaali, Pikkupokaali,

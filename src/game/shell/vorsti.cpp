@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/cars/performance.h"
+#include "game/cars/talli.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/shell/display.h"
@@ -117,6 +118,7 @@ void OpenGaragePanel(Context& cx) {
     g.Vorsti.talli2 = true;
     HideScreens(g, Cover::Kauppa, Cover::Tekniikka, Cover::työstö, Cover::Säädöt, Cover::spon,
                 Cover::Taulukko, Cover::veikkaus, Cover::Asetukset, Cover::Osa, Cover::Lehti);
+    RefreshGarageList(cx);
     // The shelf shows every trophy held.
     for (TaggedPicture* trophy : g.Vorsti.trophies())
         if (trophy->won()) trophy->visible = true;

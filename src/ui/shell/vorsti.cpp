@@ -367,20 +367,23 @@ void Vorsti::buildTalli2() {
 
     kirja_ = new QListWidget(talli2_);
     kirja_->setObjectName(QStringLiteral("kirja"));
-    kirja_->setGeometry(Px(3480), Px(1980), Px(3135), Px(1395));
+    kirja_->setGeometry(Px(3480), Px(1980), Px(1515), Px(1095));
     kirja_->setAccessibleName(QStringLiteral("kirja"));
 
     auto* top10 = new QPushButton("Top 10 Pisteet", talli2_);
     top10->setObjectName(QStringLiteral("Command17"));
-    top10->setGeometry(Px(3480), Px(3480), Px(1695), Px(375));
+    top10->setGeometry(Px(3480), Px(3750), Px(1695), Px(315));
     top10->setAccessibleName(top10->text());
 
     auto* close = new QPushButton("Sulje", talli2_);
     close->setObjectName(QStringLiteral("Command8"));
-    close->setGeometry(Px(5400), Px(3480), Px(1215), Px(375));
+    close->setGeometry(Px(5400), Px(3750), Px(1215), Px(315));
     close->setToolTip("Sulje tallivalikko");
     close->setAccessibleName(close->text());
     connect(close, &QPushButton::clicked, this, [this] { act(CloseGaragePanel); });
+
+    // The garage beside the log, with its buttons above "Sulje".
+    garage_ = std::make_unique<GaragePanel>(session_, talli2_);
 }
 
 QLabel* Vorsti::label(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
@@ -484,6 +487,7 @@ void Vorsti::refresh() {
     Sponsori_->setText(Q(v.Sponsori));
     Auto_->setVisible(HasCar(g()));
     if (v.talli2) {
+        garage_->refresh(g());
         showPicture(Auto_, v.Auto);
         showPicture(tarra_, v.tarra);
     }

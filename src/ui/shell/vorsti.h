@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/cars/talli.h"
 #include "ui/common/screen.h"
 #include "ui/tuning/machining.h"
 
@@ -59,6 +60,7 @@ private:
     QTimer* Timer1_;
 
     QLabel* talli2_;
+    std::unique_ptr<GaragePanel> garage_;
     QLabel* työstö_;
     std::unique_ptr<MachiningPanel> machining_;
     QLabel* Kiskuri_;
