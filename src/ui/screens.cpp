@@ -6,6 +6,7 @@
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
+#include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/saadot.h"
 #include "ui/tuning/tekniikka.h"
@@ -34,6 +35,8 @@ void OfferScreens(Session& session, QWidget* stage) {
         [&session, stage] { new tie(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Säädöt.visible; },
                               [&session, stage] { new Saadot(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
+                              [&session, stage] { new Topten(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

@@ -17,6 +17,7 @@
 #include "game/money/spon.h"
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
+#include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
@@ -53,6 +54,9 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
           "Command13"}},
+        {"topten",
+         {"Label3", "Label9", "Label10", "Label16", "Label1", "Label2", "n1", "n10", "p1", "p10",
+          "Label7", "Nimesi", "Pisteesi", "Label4", "Command2", "Command1"}},
         {"Säädöt",
          {"säätö1",     "säätö2",     "maavara1",   "maavara2",      "Tausta",         "Picture38",
           "bsäätö",     "bar",        "jakaja",     "teksti",        "Nopeus",         "Etupaine",
@@ -78,9 +82,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Taso",           "Huijari",    "kirja",       "smpokaali",    "tpokaali",
           "topfuelpokaali", "cuppokaali", "MMPokaali",   "Pikkupokaali", "Historicpokaali",
           "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8",
-          "tasapaino", "avarrettu", "putsari", "venttiilit", "laskettu", "männät", "ahto",
-          "sips", "lukko", "kartaani", "kori", "kytkin", "vauhtipyörä", "rajoitin", "Välitys",
-          "ilokaasu", "Command11"}},
+          "tasapaino",      "avarrettu",  "putsari",     "venttiilit",   "laskettu",
+          "männät",         "ahto",       "sips",        "lukko",        "kartaani",
+          "kori",           "kytkin",     "vauhtipyörä", "rajoitin",     "Välitys",
+          "ilokaasu",       "Command11"}},
     };
     return table;
 }
@@ -243,6 +248,14 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");
     session.act(CloseTaulukko);
+
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Kuski = "Ässä";
+        cx.g.Pisteet = 95;
+    });
+    session.act(EnterCareerResult);
+    ExpectReadable(session, "top ten");
+    session.act(CloseTopten);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = true;
