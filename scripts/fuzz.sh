@@ -17,7 +17,7 @@ seconds=${FUZZ_SECONDS:-120}
 out=${FUZZ_BUILD_DIR:-build-fuzz}
 game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
-((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header
+((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header topten
                                wav_sample music_module)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
@@ -42,6 +42,7 @@ seed text_file 4096 "$game"/data/*.* "$game"/Ohjekirja.htm
 seed settings 256 "$game"/data/*.dat
 seed division_names 4096 "$game"/data/*.div
 seed folder_lookup 256
+seed topten 4096 "$game"/Topten.dat
 seed picture_header 4096 "$game"/kuvat/**/*.png "$game"/kuvat/**/*.jpg
 seed wav_sample 65536 "$game"/äänet/*.wav
 seed music_module 262144 "$game"/Musa/*.mo3
