@@ -30,13 +30,14 @@ Topten::Topten(Session& session, QWidget* stage) : Screen(session, "topten", 385
     pal.setColor(QPalette::Window, QColor(236, 233, 216));
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
+    // The small form's own size of type: a full name with its cheat mark
+    // fits the name column.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
-    QLabel* heading =
-        label("Label3", QString::fromUtf8("  Sija         Kuljettajan nimi            Pisteet"), 0,
-              120, 3855, 285);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    label("Label3", QString::fromUtf8("  Sija         Kuljettajan nimi            Pisteet"), 0, 120,
+          3855, 285);
 
     for (int i = 0; i < 10; ++i) {
         const int y = kFirstRow + i * kRowStep;
@@ -47,8 +48,8 @@ Topten::Topten(Session& session, QWidget* stage) : Screen(session, "topten", 385
                       Qt::AlignCenter);
     }
 
-    label("Label7", QString::fromUtf8("Tilanteessa:"), kRankX, 4020, 1095, kRowHeight);
-    Nimesi_ = label("Nimesi", QString(), 1215, 4020, 1440, kRowHeight, Qt::AlignCenter);
+    label("Label7", QString::fromUtf8("Tilanteessa:"), kRankX, 4020, 1005, kRowHeight);
+    Nimesi_ = label("Nimesi", QString(), 1140, 4020, 1605, kRowHeight);
     Pisteesi_ =
         label("Pisteesi", QString(), kScoreX, 4020, kScoreWidth, kRowHeight, Qt::AlignCenter);
     label("Label4", QString::fromUtf8("* = Huijannut pelissä"), kRankX, 4290, 3615, kRowHeight);
