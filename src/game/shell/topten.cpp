@@ -56,6 +56,7 @@ ToptenFile ParseTopten(std::string_view bytes) {
         f.n[i] = std::move(name);
 
         std::string score = line(10 + i);
+        if (DropControls(score)) f.damaged = true;  // a tab beside the digits
         if (score.size() > kMaxScoreLength || !ParseNumber(score)) {
             score.clear();
             f.damaged = true;

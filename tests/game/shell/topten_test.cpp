@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "B",
                            "7"),
                     Ten{"AB", "AB", "AB", "AB", "AB", "AB", "AB", "AB", "AB", "AB"}, kAll7},
+        // A tab passes for a blank beside a number, but no file may hold it.
+        DamagedCase{"TabInScore", Raised(20, "A", "7\t"), kAllA, kAll7},
         DamagedCase{"HugeFile", Lines(20, std::string(100000, 'N'), "7"),
                     Ten{std::string(kToptenNameLimit, 'N')}, Ten{}}),
     [](const auto& info) { return std::string(info.param.name); });
