@@ -10,9 +10,9 @@
 
 namespace vorsti {
 
-// The offset, the same for every scrambled file. With an offset of at most
-// 10 no text character (code 32 and up) is ever stored as a line break.
-inline constexpr unsigned kMerkkisiirto = 3;
+// The offset, the same for every scrambled file (the saved games use it too). With an offset of at
+// most 10 no text character (code 32 and up) is ever stored as a line break.
+inline constexpr unsigned kMerkkisiirto = 5;
 
 // UTF-8 lines into the scrambled bytes of a file, each line ended by CRLF.
 // Nothing when a line holds a character the code page lacks or a control

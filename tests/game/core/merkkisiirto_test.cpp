@@ -37,7 +37,7 @@ TEST(Merkkisiirto, StoresEachByteRaisedAndWrapsPast255) {
                                   '\n'};
     EXPECT_EQ(*bytes, expected);
     // A file whose lines end in LF alone reads the same.
-    EXPECT_EQ(ShiftDownLines(std::string{'D', '4', '\n'}),
+    EXPECT_EQ(ShiftDownLines(std::string{'D', char('1' + kMerkkisiirto), '\n'}),
               (std::vector<std::string>{std::string(1, 'D' - kMerkkisiirto) + "1"}));
 }
 
