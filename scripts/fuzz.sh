@@ -43,6 +43,7 @@ seed settings 256 "$game"/data/*.dat
 seed division_names 4096 "$game"/data/*.div
 seed folder_lookup 256
 seed garage 4096 "$game"/Data/Talli/*.tal
+seed topten 4096 "$game"/Topten.dat
 seed picture_header 4096 "$game"/kuvat/**/*.png "$game"/kuvat/**/*.jpg
 seed wav_sample 65536 "$game"/äänet/*.wav
 seed music_module 262144 "$game"/Musa/*.mo3

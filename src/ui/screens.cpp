@@ -7,6 +7,7 @@
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/asetukset.h"
+#include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/saadot.h"
 #include "ui/tuning/tekniikka.h"
@@ -37,6 +38,8 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Saadot(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Asetukset.visible; },
                               [&session, stage] { new Asetukset(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
+                              [&session, stage] { new Topten(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

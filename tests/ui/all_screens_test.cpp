@@ -18,6 +18,7 @@
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
+#include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
@@ -58,6 +59,9 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Command2", "Label1", "savenimi", "Command1", "Label2", "File1", "nimesi", "car",
           "rahasi", "Label3", "hpsi", "Label5", "divari", "Command5", "Command4", "Command3",
           "Tyhjä"}},
+        {"topten",
+         {"Label3", "Label9", "Label10", "Label16", "Label1", "Label2", "n1", "n10", "p1", "p10",
+          "Label7", "Nimesi", "Pisteesi", "Label4", "Command2", "Command1"}},
         {"Säädöt",
          {"säätö1",     "säätö2",     "maavara1",   "maavara2",      "Tausta",         "Picture38",
           "bsäätö",     "bar",        "jakaja",     "teksti",        "Nopeus",         "Etupaine",
@@ -84,10 +88,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "topfuelpokaali", "cuppokaali", "MMPokaali",   "Pikkupokaali", "Historicpokaali",
           "Takapokaali",    "Etupokaali", "Tunepokaali", "Label8",       "Command8",
           "Label6",         "talli",      "Label7",      "valittu",      "Command27",
-          "Command18",
-          "tasapaino", "avarrettu", "putsari", "venttiilit", "laskettu", "männät", "ahto",
-          "sips", "lukko", "kartaani", "kori", "kytkin", "vauhtipyörä", "rajoitin", "Välitys",
-          "ilokaasu", "Command11"}},
+          "Command18",      "tasapaino",  "avarrettu",   "putsari",      "venttiilit",
+          "laskettu",       "männät",     "ahto",        "sips",         "lukko",
+          "kartaani",       "kori",       "kytkin",      "vauhtipyörä",  "rajoitin",
+          "Välitys",        "ilokaasu",   "Command11"}},
     };
     return table;
 }
@@ -261,6 +265,14 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     EXPECT_EQ(SpokenName(Find(session, "Asetukset", "savenimi")),
               QString::fromUtf8("Tilanteen nimi :"));
     session.act(CloseAsetukset);
+
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Kuski = "Ässä";
+        cx.g.Pisteet = 95;
+    });
+    session.act(EnterCareerResult);
+    ExpectReadable(session, "top ten");
+    session.act(CloseTopten);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = true;

@@ -1,5 +1,6 @@
 #pragma once
 // The saved-games screen `Asetukset` and the top-ten screen `topten`.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ struct AsetuksetState : ScreenState {
     std::string divari;
 };
 
-struct ToptenState : ScreenState {};
+struct ToptenState : ScreenState {
+    // Names and scores of ranks 1 to 10 (`n1` to `n10`, `p1` to `p10`). An
+    // empty score counts as 0. A new installation shows these until the
+    // table is first stored.
+    std::array<std::string, 10> n = {"Ei nimeä", "Ei nimeä", "Ei nimeä", "Ei nimeä", "Ei nimeä",
+                                     "Ei nimeä", "Ei nimeä", "Ei nimeä", "Ei nimeä", "Ei nimeä"};
+    std::array<std::string, 10> p = {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"};
+    // The current game's line.
+    std::string Nimesi;
+    std::string Pisteesi = "0";
+    // The result being inserted: its score (`p0` text), its rank (`p0` tag,
+    // "0" until placed) and its name (`Text1`).
+    std::string p0 = "1";
+    std::string p0Tag = "0";
+    std::string Text1 = "Ei nimeä";
+};
 
 }  // namespace vorsti

@@ -3,11 +3,8 @@
 // the automatic save, the preview, open, delete and the way back to the start.
 //
 // A saved game is 144 fixed lines followed by seven counted lists, single-byte
-// Western European text with CRLF line ends, every byte raised by
-// kCharacterShift. A character the code page cannot hold (a team name may have
-// any) and every control character are written as kEscape, the code point in
-// hexadecimal and ";": the byte kEscape is one the code page leaves unused, so
-// any text comes back exactly as it was saved.
+// Western European text with CRLF line ends, scrambled by the character-code
+// shift of game/core/merkkisiirto.h, which keeps any text exactly.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "game/core/context.h"
+#include "game/core/merkkisiirto.h"
 
 namespace vorsti {
 
@@ -24,8 +22,6 @@ inline constexpr std::string_view kAutoSaveName = "AutoSave";
 inline constexpr int kSaveNameLength = 15;
 inline constexpr int kFixedLines = 144;
 inline constexpr int kSavedLists = 7;
-inline constexpr unsigned char kCharacterShift = 5;
-inline constexpr unsigned char kEscape = 0x81;
 
 inline constexpr std::string_view kNothingChosen = "Ei ole valittuna mitään!";
 inline constexpr std::string_view kFileMissing = "Ei löydy tiedostoa";
@@ -82,10 +78,6 @@ std::string EncodeSavedGame(const SavedGame& s);
 SavedGame DecodeSavedGame(std::string_view bytes, bool* damaged = nullptr);
 // Only the first n lines (the preview).
 std::vector<std::string> DecodeFirstLines(std::string_view bytes, std::size_t n);
-
-// One line's text and its file bytes (without the shift).
-std::string EncodeText(std::string_view utf8);
-std::string DecodeText(std::string_view bytes);
 
 // Restores a saved game into the record (one pass of opening, the steps that
 // need no draw). False when a value was unreadable or out of range: such a

@@ -15,6 +15,7 @@
 #include "game/racing/season.h"
 #include "game/shell/asetukset.h"
 #include "game/shell/hidden_phrases.h"
+#include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
 #include "game/tuning/saadot.h"
@@ -374,6 +375,8 @@ void Vorsti::buildTalli2() {
     top10->setObjectName(QStringLiteral("Command17"));
     top10->setGeometry(Px(3480), Px(3750), Px(1695), Px(315));
     top10->setAccessibleName(top10->text());
+    top10->setToolTip(QString::fromUtf8("Näyttää parhaimmat pelaajat listat."));
+    connect(top10, &QPushButton::clicked, this, [this] { act(OpenTopten); });
 
     auto* close = new QPushButton("Sulje", talli2_);
     close->setObjectName(QStringLiteral("Command8"));

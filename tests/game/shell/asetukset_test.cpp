@@ -280,8 +280,8 @@ TEST_F(SavedGamesTest, BytesAreShiftedAndLinesEndInCrLf) {
     const std::string bytes = EncodeSavedGame(s);
     // "A" and the single byte of "ä" raised by the shift, then CRLF.
     ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 'A' + kCharacterShift);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xE4 + kCharacterShift);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 'A' + kMerkkisiirto);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xE4 + kMerkkisiirto);
     EXPECT_EQ(bytes.substr(2, 2), "\r\n");
     // 144 lines and seven empty lists: every line ends in CRLF, nothing else.
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kFixedLines + kSavedLists);
@@ -657,7 +657,7 @@ TEST_F(SavedGamesTest, ValuesOutOfRangeAreClampedOrRefused) {
     // A list count past the end of the file takes the items there are; one
     // that is no number takes none.
     const auto shifted = [](std::string t) {
-        for (char& c : t) c = static_cast<char>(static_cast<unsigned char>(c) + kCharacterShift);
+        for (char& c : t) c = static_cast<char>(static_cast<unsigned char>(c) + kMerkkisiirto);
         return t + "\r\n";
     };
     SavedGame fixed;

@@ -11,6 +11,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/racing/season.h"
+#include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
 #include "screen_fixture.h"
@@ -21,7 +22,7 @@ namespace {
 
 // What a close answered No must not change.
 struct Seen {
-    bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, asetukset, race, stageShown;
+    bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, asetukset, topten, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
@@ -78,6 +79,7 @@ protected:
                 up("Säädöt"),
                 up("Taulukko"),
                 up("Asetukset"),
+                up("topten"),
                 up("tie"),
                 stage.isVisible(),
                 g.Raha,
@@ -125,66 +127,72 @@ TEST_P(CloseButton, AsksWhileAGameIsOnAndNoKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainScreens, CloseButton,
-    ::testing::Values(CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku",
-                                false},
-                      CloseCase{"Hub", [](Session& s, Stage&) { ShowHub(s); }, "Vorsti", true},
-                      CloseCase{"Dealership",
-                                [](Session& s, Stage&) {
-                                    s.act([](Context& cx) { cx.g.Alku.visible = false; });
-                                    s.act(OpenKauppa);
-                                },
-                                "Kauppa", true},
-                      CloseCase{"Sponsors",
-                                [](Session& s, Stage& stage) {
-                                    ShowHub(s);
-                                    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
-                                    QTest::mouseClick(hub->findChild<QPushButton*>("Command4"),
-                                                      Qt::LeftButton);
-                                },
-                                "spon", true},
-                      CloseCase{"PartsScreen",
-                                [](Session& s, Stage&) {
-                                    ShowHub(s);
-                                    s.act(OpenTekniikka);
-                                },
-                                "Tekniikka", true},
-                      CloseCase{"Standings",
-                                [](Session& s, Stage&) {
-                                    ShowHub(s);
-                                    s.act(OpenTaulukko);
-                                },
-                                "Taulukko", true},
-                      CloseCase{"SavedGames",
-                                [](Session& s, Stage& stage) {
-                                    ShowHub(s);
-                                    QWidget* hub = stage.findChild<QWidget*>("Vorsti");
-                                    QTest::mouseClick(hub->findChild<QPushButton*>("Command22"),
-                                                      Qt::LeftButton);
-                                },
-                                "Asetukset", true},
-                      CloseCase{"CarSettings",
-                                [](Session& s, Stage&) {
-                                    ShowHub(s);
-                                    s.act(OpenSäädöt);
-                                },
-                                "Säädöt", true},
-                      CloseCase{"RaceAtTheLights",
-                                [](Session& s, Stage& stage) {
-                                    ShowHub(s);
-                                    ClickRace(stage);
-                                    ASSERT_TRUE(QTest::qWaitFor(
-                                        [&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
-                                },
-                                "tie", true},
-                      CloseCase{"RaceResultPanel",
-                                [](Session& s, Stage& stage) {
-                                    ShowHub(s);
-                                    ClickRace(stage);
-                                    QWidget* road = stage.findChild<QWidget*>("katu");
-                                    QTest::keyPress(road, Qt::Key_Escape);
-                                    ASSERT_TRUE(s.g().tie.Tulos);
-                                },
-                                "tie", true}),
+    ::testing::Values(
+        CloseCase{"StartScreen", [](Session& s, Stage&) { StartGame(s); }, "Alku", false},
+        CloseCase{"Hub", [](Session& s, Stage&) { ShowHub(s); }, "Vorsti", true},
+        CloseCase{"Dealership",
+                  [](Session& s, Stage&) {
+                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                      s.act(OpenKauppa);
+                  },
+                  "Kauppa", true},
+        CloseCase{"Sponsors",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+                  },
+                  "spon", true},
+        CloseCase{"PartsScreen",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act(OpenTekniikka);
+                  },
+                  "Tekniikka", true},
+        CloseCase{"Standings",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act(OpenTaulukko);
+                  },
+                  "Taulukko", true},
+        CloseCase{"SavedGames",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command22"), Qt::LeftButton);
+                  },
+                  "Asetukset", true},
+        CloseCase{"TopTen",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      s.act(OpenGaragePanel);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command17"), Qt::LeftButton);
+                  },
+                  "topten", true},
+        CloseCase{"CarSettings",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act(OpenSäädöt);
+                  },
+                  "Säädöt", true},
+        CloseCase{"RaceAtTheLights",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      ClickRace(stage);
+                      ASSERT_TRUE(
+                          QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 30; }, 5000));
+                  },
+                  "tie", true},
+        CloseCase{"RaceResultPanel",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      ClickRace(stage);
+                      QWidget* road = stage.findChild<QWidget*>("katu");
+                      QTest::keyPress(road, Qt::Key_Escape);
+                      ASSERT_TRUE(s.g().tie.Tulos);
+                  },
+                  "tie", true}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {
