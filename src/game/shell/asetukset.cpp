@@ -414,6 +414,12 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
             ok = false;
         }
     }
+    // A restored nitrous system is owned as its purchase leaves it: ticked, no
+    // longer for sale, its inspection to be done again. Loading charges nothing.
+    if (has(124) && g.Vorsti.ilokaasu.value) {
+        g.Vorsti.ilokaasu.enabled = false;
+        g.Säädöt.Ilovarmuus = false;
+    }
     // The team name: set like a typed one, so the hidden-mode check runs when
     // the text changes.
     if (has(5)) {

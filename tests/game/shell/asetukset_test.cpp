@@ -400,6 +400,22 @@ TEST_F(SavedGamesTest, DifficultyThreeIsSavedAsTwo) {
     EXPECT_EQ(next.g.Alku.Taso, 2);
 }
 
+TEST_F(SavedGamesTest, ARestoredNitrousSystemIsOwnedAndChargesNothing) {
+    for (const int owned : {1, 0}) {
+        FillWholeGame(g);
+        g.Vorsti.ilokaasu.value = owned;
+        ASSERT_TRUE(SaveAs("ilo"));
+        Run next(folder);
+        next.g.Vorsti.ilokaasu = {0, true};  // for sale in the run before
+        next.g.Säädöt.Ilovarmuus = true;
+        next.open("ilo.sav");
+        EXPECT_EQ(next.g.Vorsti.ilokaasu.value, owned);
+        EXPECT_EQ(next.g.Vorsti.ilokaasu.enabled, !owned) << owned;
+        EXPECT_EQ(next.g.Säädöt.Ilovarmuus, !owned) << owned;
+        EXPECT_EQ(next.g.Raha, g.Raha);
+    }
+}
+
 TEST_F(SavedGamesTest, AWonWorldCupCountryIsHiddenAfterOpening) {
     for (int country = 0; country < 5; ++country) {
         FillWholeGame(g);
