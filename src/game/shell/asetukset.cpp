@@ -520,6 +520,29 @@ std::vector<std::string> SavedGameFiles(const Folder& folder) {
     return names;
 }
 
+namespace {
+
+// A file a save was writing when the program was stopped: the scratch file
+// or a writer's temporary ("<name>.tmp-<n>-<process>").
+bool LeftoverOfASave(std::string_view name) {
+    if (name == "temp.dat") return true;
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string_view::npos) return false;
+    const std::string_view tail = name.substr(at + 5);
+    const std::size_t dash = tail.find('-');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
+}  // namespace
+
+void RemoveSaveLeftovers(const Folder& folder) {
+    for (const std::string& name : folder.List(kSavedGamesFolder, ""))
+        if (LeftoverOfASave(name)) folder.Remove(SavedPath(name));
+}
+
 void RefreshFileList(Context& cx) {
     AsetuksetState& a = cx.g.Asetukset;
     const std::string chosen =
@@ -538,6 +561,7 @@ void OpenAsetuksetFromHub(Context& cx) {
     g.Asetukset.Command1 = true;
     g.Asetukset.Command3 = true;
     if (g.Asetukset.background.empty()) g.Asetukset.background = "/kuvat/tilanne.jpg";
+    RemoveSaveLeftovers(cx.folder);
     RefreshFileList(cx);
     RequestRecalculation(g);
 }
@@ -549,6 +573,7 @@ void OpenAsetuksetFromAlku(Context& cx) {
     g.Asetukset.Command3 = false;
     if (g.Asetukset.background.empty()) g.Asetukset.background = "/kuvat/tilanne.jpg";
     g.Alku.enabled = false;
+    RemoveSaveLeftovers(cx.folder);
     RefreshFileList(cx);
 }
 

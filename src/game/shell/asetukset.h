@@ -116,6 +116,10 @@ private:
 std::vector<std::string> SavedGameFiles(const Folder& folder);
 bool NameBefore(const std::string& a, const std::string& b);
 void RefreshFileList(Context& cx);
+// Removes what a save stopped half-way (the program killed) left in the
+// folder: the scratch file and the writer's temporaries. Opening the screen
+// does this; the saved games themselves are never touched.
+void RemoveSaveLeftovers(const Folder& folder);
 
 // The hub's `Command22` and the start screen's `Command2` "Avaa tilanne".
 void OpenAsetuksetFromHub(Context& cx);

@@ -52,7 +52,7 @@ Alku::Alku(Session& session, QWidget* stage) : Screen(session, "Alku", 12000, 90
     Nimi_->setMaxLength(22);
     Nimi_->setToolTip(QStringLiteral("Oma nimesi"));
     CaptionFor(label2, Nimi_);
-    connect(Nimi_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(Nimi_, &QLineEdit::textChanged, this, [this](const QString& t) {
         act([name = t.toStdString()](Context& cx) { SetName(cx, name); });
     });
     frame(kLeft, 40, kColumn, 62);
@@ -258,7 +258,10 @@ void Alku::refresh() {
     setEnabled(a.enabled);
     update();  // the background picture
 
-    if (Nimi_->text().toStdString() != a.Nimi) Nimi_->setText(Q(a.Nimi));
+    if (Nimi_->text().toStdString() != a.Nimi) {
+        const QSignalBlocker block(Nimi_);
+        Nimi_->setText(Q(a.Nimi));
+    }
     {
         const QSignalBlocker block(Taso_);
         Taso_->setValue(a.Taso);

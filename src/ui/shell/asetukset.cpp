@@ -23,7 +23,7 @@ constexpr int kRightWidth = 2835;
 constexpr int kButtonHeight = 375;
 
 const char* const kTextStyle = "color: white; background: rgba(0, 0, 0, 120); padding: 0 2px;";
-const char* const kHeadingStyle = "color: #ffe060; font-weight: bold;";
+const char* const kHeadingStyle = "color: #7a1010; font-weight: bold;";
 
 }  // namespace
 
@@ -67,7 +67,10 @@ Asetukset::Asetukset(Session& session, QWidget* stage)
     // shows whole.
     savenimi_->setToolTip(QStringLiteral("Nimi, jolla tilanne tallennetaan"));
     CaptionFor(Label1, savenimi_);
-    connect(savenimi_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    // Any change but the screen's own refresh is the player's: typed, pasted
+    // or set by a screen reader.
+    connect(savenimi_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (refreshingName_) return;
         const std::string text = t.toStdString();
         act([text](Context& cx) { SetSaveName(cx, text); });
     });
@@ -147,7 +150,11 @@ void Asetukset::refresh() {
         }
         if (File1_->currentRow() != a.File1Index) File1_->setCurrentRow(a.File1Index);
     }
-    if (savenimi_->text() != Q(a.savenimi)) savenimi_->setText(Q(a.savenimi));
+    if (savenimi_->text() != Q(a.savenimi)) {
+        refreshingName_ = true;
+        savenimi_->setText(Q(a.savenimi));
+        refreshingName_ = false;
+    }
     nimesi_->setText(Q(a.nimesi));
     rahasi_->setText(Q(a.rahasi));
     hpsi_->setText(Q(a.hpsi));

@@ -28,6 +28,7 @@ private:
 
     QListWidget* File1_;
     QLineEdit* savenimi_;
+    bool refreshingName_ = false;
     QLabel* nimesi_;
     QLabel* car_;
     QLabel* rahasi_;

@@ -303,7 +303,7 @@ void Vorsti::buildTalli2() {
     Kuski_->setMaxLength(22);
     Kuski_->setToolTip("Sinun ja tallisi nimet");
     Kuski_->setAccessibleName("Sinun ja tallisi nimet");
-    connect(Kuski_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(Kuski_, &QLineEdit::textChanged, this, [this](const QString& t) {
         act([text = t.toStdString()](Context& cx) { KuskiChanged(cx, text); });
     });
 

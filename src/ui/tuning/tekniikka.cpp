@@ -174,7 +174,7 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     Hinnalla_->setMaxLength(4);
     Hinnalla_->setAlignment(Qt::AlignCenter);
     CaptionFor(caption, Hinnalla_);
-    connect(Hinnalla_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(Hinnalla_, &QLineEdit::textChanged, this, [this](const QString& text) {
         act([t = text.toStdString()](Context& cx) { HinnallaChanged(cx, t); });
     });
     QPushButton* Command30 = button(Kysymys_, "Command30", QString::fromUtf8("Valmis"),

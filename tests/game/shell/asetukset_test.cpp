@@ -694,6 +694,22 @@ TEST_F(SavedGamesTest, ValuesOutOfRangeAreClampedOrRefused) {
     EXPECT_FALSE(damaged);
 }
 
+TEST_F(SavedGamesTest, OpeningTheScreenClearsWhatAKilledSaveLeftBehind) {
+    ASSERT_TRUE(SaveAs("peli"));
+    const char* leftovers[] = {"temp.dat", "peli.sav.tmp-0-4242", "temp.dat.tmp-12-7"};
+    const char* kept[] = {"peli.sav", "oma.tmp-a-1.sav", "x.tmp-1.sav"};
+    for (const char* name : leftovers)
+        ASSERT_TRUE(folder.WriteBytes(std::string("/Data/Tilanteet/") + name, "half"));
+    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/oma.tmp-a-1.sav", "x"));
+    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/x.tmp-1.sav", "x"));
+    OpenAsetuksetFromHub(cx);
+    for (const char* name : leftovers)
+        EXPECT_FALSE(folder.Exists(std::string("/Data/Tilanteet/") + name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(folder.Exists(std::string("/Data/Tilanteet/") + name)) << name;
+    EXPECT_EQ(g.Asetukset.File1.size(), 3u);
+}
+
 TEST_F(SavedGamesTest, DeleteRemovesTheFileAndClearsThePreview) {
     FillWholeGame(g);
     ASSERT_TRUE(SaveAs("pois"));

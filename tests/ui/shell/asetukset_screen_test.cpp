@@ -57,6 +57,10 @@ TEST_F(SavedGamesScreen, SaveFromTheHubThenPickPreviewAndOpen) {
     ASSERT_TRUE(screen->isVisible());
 
     auto* name = control<QLineEdit>("Asetukset", "savenimi");
+    // A screen reader sets the whole text at once; the game takes it like typing.
+    name->setText(QStringLiteral("Lukijalta"));
+    EXPECT_EQ(session.g().Asetukset.savenimi, "Lukijalta");
+    name->clear();
     QTest::keyClicks(name, "Oma peli 2000 ja yli");  // longer than the box takes
     EXPECT_EQ(session.g().Asetukset.savenimi, "Oma peli 2000 j");
     click("Asetukset", "Command1");
