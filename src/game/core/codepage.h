@@ -9,6 +9,8 @@
 namespace vorsti {
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// Appends one Unicode code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 // Characters with no single-byte form become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 // The single-byte form, or nothing when a character has none: what goes into
