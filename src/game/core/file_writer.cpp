@@ -50,7 +50,7 @@ bool WriteAndSync(const fs::path& file, std::string_view bytes) {
 }
 
 // The rename itself is only durable once the folder is flushed too.
-void SyncFolder(const fs::path& dir) {
+void SyncFolderNow(const fs::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -67,7 +67,7 @@ bool WriteAndSync(const fs::path& file, std::string_view bytes) {
     out.close();
     return !out.fail();
 }
-void SyncFolder(const fs::path&) {}
+void SyncFolderNow(const fs::path&) {}
 #endif
 
 }  // namespace
@@ -87,5 +87,7 @@ bool WriteFileAtomically(const fs::path& target, std::string_view bytes) {
     SyncFolder(target.parent_path());
     return true;
 }
+
+void SyncFolder(const fs::path& dir) { SyncFolderNow(dir); }
 
 }  // namespace vorsti

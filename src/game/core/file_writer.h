@@ -12,5 +12,7 @@ namespace vorsti {
 // when anything failed; the old file is then as it was and no temporary file
 // is left behind.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// Makes the renames done in a folder durable (flushes the folder itself).
+void SyncFolder(const std::filesystem::path& dir);
 
 }  // namespace vorsti

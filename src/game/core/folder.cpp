@@ -252,6 +252,7 @@ bool Folder::Rename(std::string_view from, std::string_view to) const {
     std::error_code ec;
     fs::create_directories(target->parent_path(), ec);
     fs::rename(*source, *target, ec);
+    if (!ec) SyncFolder(target->parent_path());
     Forget(source->parent_path());
     Forget(target->parent_path());
     return !ec;
