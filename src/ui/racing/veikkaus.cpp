@@ -53,10 +53,11 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
     setPalette(pal);
     UseGamePointer(this, session.folder());
 
-    QLabel* heading = label("Label1", QString::fromUtf8("Veikkaa 3-5 voittaja-autoa"), 120, 60,
-                            kCouponWidth - 240, 375);
-    heading->setStyleSheet("color: rgb(192, 0, 0); font-weight: bold; font-size: 13px;");
-    heading->setAlignment(Qt::AlignCenter);
+    Label1_ = label("Label1", QString::fromUtf8("Veikkaa 3-5 voittaja-autoa"), 120, 30,
+                    kCouponWidth - 240, 450);
+    Label1_->setStyleSheet("color: rgb(192, 0, 0); font-weight: bold; font-size: 12px;");
+    Label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1_->setWordWrap(true);
 
     for (int j = 1; j <= kCouponPairs; ++j) {
         for (int side = 0; side < 2; ++side) {
@@ -83,11 +84,13 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
 
     Veto_ = textBox("Veto", QString::fromUtf8("Panos"), 2760, 2520, 915);
     Veto_->setStyleSheet("background: rgb(0, 192, 0); color: black; font-weight: bold;");
+    Veto_->setToolTip(QString::fromUtf8("Panos"));
     auto* Command2 = button("Command2", QStringLiteral("<"), 2760, 3000, 435);
     Command2->setAccessibleName(QString::fromUtf8("Pienennä panosta"));
     auto* Command3 = button("Command3", QStringLiteral(">"), 3240, 3000, 435);
     Command3->setAccessibleName(QString::fromUtf8("Suurenna panosta"));
     voitto_ = textBox("voitto", QString::fromUtf8("Voitto"), 2520, 3360, 1695);
+    voitto_->setToolTip(QString::fromUtf8("Voitto, jos koko rivi on oikein"));
     auto* Command5 = button("Command5", QString::fromUtf8("Info?"), 2520, 2040, 1695);
     auto* Command4 = button("Command4", QString::fromUtf8("Peru kuponki"), 2520, 3840, 1695);
     auto* Command1 = button("Command1", QString::fromUtf8("Kuponki valmis"), 2520, 4320, 1695);
@@ -170,6 +173,8 @@ void Veikkaus::refresh() {
     const VeikkausState& v = g().veikkaus;
     if (width() != Px(v.Width)) setFixedWidth(Px(v.Width));
     const bool full = v.Width >= kCouponWidth;
+    // The heading wraps to fit the narrow results view.
+    if (Label1_->width() != width() - Px(240)) Label1_->setFixedWidth(width() - Px(240));
     for (QWidget* w : fullOnly_) w->setVisible(full);
 
     for (std::size_t n = 0; n < cars_.size(); ++n) {

@@ -30,6 +30,7 @@ private:
     QLineEdit* textBox(const char* name, const QString& heading, int x, int y, int w);
     void showCar(std::size_t n);
 
+    QLabel* Label1_;
     std::array<QLabel*, 10> cars_{};
     std::array<Picture, 10> shownCars_{};  // the picture each car label shows
     std::array<QLabel*, 10> k_{};
