@@ -22,7 +22,9 @@ constexpr int kStakeAboveBase = 500;
 constexpr int kMostTies = 1000;
 
 // The odds of car n (1 to 10) as its label holds them.
-double Odds(const VeikkausState& v, int n) { return NumberOr0(v.k[static_cast<std::size_t>(n - 1)]); }
+double Odds(const VeikkausState& v, int n) {
+    return NumberOr0(v.k[static_cast<std::size_t>(n - 1)]);
+}
 
 // The picked car of pair j (1 to 5): 2j - 1 or 2j, 0 without a pick.
 int PickedCar(const VeikkausState& v, int j) {
@@ -84,9 +86,7 @@ void EmptyCoupon(GameRecord& g) {
 
 }  // namespace
 
-OddsRange CouponOddsRange(int row) {
-    return {200 - 5 * row, (row <= 19 ? 405 : 400) - 5 * row};
-}
+OddsRange CouponOddsRange(int row) { return {200 - 5 * row, (row <= 19 ? 405 : 400) - 5 * row}; }
 
 int OddsOf(std::int64_t x) {
     return static_cast<int>(Round(static_cast<double>(std::max<std::int64_t>(x, 100)) / 100.0));
@@ -95,11 +95,16 @@ int OddsOf(std::int64_t x) {
 int StakeCeilingBase(const GameRecord& g) {
     int base = 0;
     const std::string& d = g.Divisioona;
-    if (d == "4") base = 200;
-    else if (d == "3") base = 400;
-    else if (d == "2") base = 600;
-    else if (d == "1") base = 1000;
-    else if (d == "Funny" || d == "TopFuel") base = 1500;
+    if (d == "4")
+        base = 200;
+    else if (d == "3")
+        base = 400;
+    else if (d == "2")
+        base = 600;
+    else if (d == "1")
+        base = 1000;
+    else if (d == "Funny" || d == "TopFuel")
+        base = 1500;
     if (g.Vorsti.smpokaali.won()) base = 1500;
     if (g.Vorsti.topfuelpokaali.won()) base = 2500;
     return base;
@@ -157,7 +162,8 @@ void ClearPick(Context& cx, int pair) {
 
 void LowerStake(Context& cx) {
     VeikkausState& v = cx.g.veikkaus;
-    if (NumberOr0(v.Veto) > kLowestStake) v.Veto = FormatNumber(Int(NumberOr0(v.Veto)) - kStakeStep);
+    if (NumberOr0(v.Veto) > kLowestStake)
+        v.Veto = FormatNumber(Int(NumberOr0(v.Veto)) - kStakeStep);
     Recompute(v);
 }
 

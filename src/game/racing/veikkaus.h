@@ -16,17 +16,13 @@ inline constexpr std::string_view kInfo =
     "veikattu. Panos vaihtelee riippuen siitä missä divisioonassa olet. Alkudivisioonissa "
     "panos on 200, kun ylemmillä sarjoilla panos voi olla 3000.";
 
-inline constexpr std::string_view kNoMoneyForStake =
-    "Sinulla ei ole varaa noin suureen panokseen";
+inline constexpr std::string_view kNoMoneyForStake = "Sinulla ei ole varaa noin suureen panokseen";
 
-inline constexpr std::string_view kTooFewPicks =
-    "Täytyy olla vähintään 3 veikkausta kupongissa";
+inline constexpr std::string_view kTooFewPicks = "Täytyy olla vähintään 3 veikkausta kupongissa";
 
-inline constexpr std::string_view kCouponLost =
-    "Veikkauksesi ei tärpännyt. Onnea ensikerralle.";
+inline constexpr std::string_view kCouponLost = "Veikkauksesi ei tärpännyt. Onnea ensikerralle.";
 
-inline constexpr std::string_view kCouponWon =
-    "Sait koko veikkausrivisi oikein!! Voitit juuri:";
+inline constexpr std::string_view kCouponWon = "Sait koko veikkausrivisi oikein!! Voitit juuri:";
 
 inline constexpr int kCouponPairs = 5;
 inline constexpr int kCouponWidth = 4560;   // twips, the coupon being filled in
@@ -36,8 +32,8 @@ inline constexpr int kSettleStepMs = 700;
 
 // The cars a coupon draws from, row 1 first.
 inline constexpr std::array<std::string_view, 36> kCouponCars = {
-    "Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6",
-    "Picture7", "Picture8", "Picture9", "Picture10", "Picture11", "Picture12",
+    "Picture1",  "Picture2",  "Picture3",  "Picture4",  "Picture5",  "Picture6",
+    "Picture7",  "Picture8",  "Picture9",  "Picture10", "Picture11", "Picture12",
     "Picture13", "Picture14", "Picture15", "Picture16", "Picture17", "Picture18",
     "Picture19", "Picture20", "Picture21", "Picture22", "Picture23", "Picture24",
     "Picture25", "Picture26", "Picture27", "Picture28", "Picture47", "Picture93",

@@ -165,7 +165,7 @@ struct OsaState : ScreenState {};
 enum class PickColour { vaalea, punainen, vihreä };
 
 struct VeikkausState : ScreenState {  // background: /kuvat/punatausta.jpg
-    int Width = 4560;  // twips; 2360 while the coupon shows its results
+    int Width = 4560;                 // twips; 2360 while the coupon shows its results
     // `Picture1` to `Picture10`: the ten cars in five pairs (cars 2j - 1 and
     // 2j), as dealership keys, and whether each is still shown.
     std::array<Picture, 10> cars{};
@@ -174,9 +174,9 @@ struct VeikkausState : ScreenState {  // background: /kuvat/punatausta.jpg
     // The pick of each pair: "" none, "1" the odd car, "2" the even car.
     std::array<std::string, 5> veto{};
     std::array<PickColour, 5> vetoColour{};
-    std::string Veto = "100";   // the stake
-    std::string VetoTag = "0";  // the sum of the picked cars' odds
-    std::string voitto = "0";   // the payout of a completely right coupon
+    std::string Veto = "100";     // the stake
+    std::string VetoTag = "0";    // the sum of the picked cars' odds
+    std::string voitto = "0";     // the payout of a completely right coupon
     std::string voittoTag = "0";  // the number of picks
     // The settlement after a race: its step interval in ms (0 = stopped) and
     // the pair it races next, 1 to 5 (6 = only the verdict is left).

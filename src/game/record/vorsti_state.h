@@ -41,9 +41,10 @@ struct VorstiState {
     // Menu buttons: tag "1" while showing the highlighted picture.
     std::array<bool, kMenuButtonCount> menuTag{};
     bool Cuppi = false;        // the champions' cup button is shown
-    bool Command29Enabled = true;  // off while a betting coupon is handed in
     bool VisaLit = false;      // `Visa` shows the picture of `Visa2`
     int OhjeetPointSize = 10;  // the manual link grows under the pointer
+    // The betting button `Command29` is off while a coupon is handed in.
+    bool Command29Enabled = true;
 
     // Pictures the hub loads for itself; empty until then.
     Picture Visa1, Visa2;       // `Visa` normal and highlighted

@@ -68,8 +68,8 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
                           495, 255);
             k_[i]->setToolTip(QString::fromUtf8("Kerroin"));
             k_[i]->setStyleSheet("font-weight: bold;");
-            cars_[i] = label(QString("Picture%1").arg(n), QString(), x, PairTop(j), kCarWidth,
-                             kCarHeight);
+            cars_[i] =
+                label(QString("Picture%1").arg(n), QString(), x, PairTop(j), kCarWidth, kCarHeight);
             cars_[i]->setAlignment(Qt::AlignCenter);
             cars_[i]->installEventFilter(this);
         }

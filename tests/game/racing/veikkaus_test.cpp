@@ -148,9 +148,9 @@ TEST_F(VeikkausTest, OddsRoundHalvesToTheEvenNumber) {
         std::int64_t x;
         int odds;
     };
-    for (const Case& c : {Case{20, 1}, Case{100, 1}, Case{149, 1}, Case{150, 2}, Case{151, 2},
-                          Case{250, 2}, Case{251, 3}, Case{350, 4}, Case{450, 4}, Case{550, 6},
-                          Case{594, 6}})
+    for (const Case& c :
+         {Case{20, 1}, Case{100, 1}, Case{149, 1}, Case{150, 2}, Case{151, 2}, Case{250, 2},
+          Case{251, 3}, Case{350, 4}, Case{450, 4}, Case{550, 6}, Case{594, 6}})
         EXPECT_EQ(OddsOf(c.x), c.odds) << "x = " << c.x;
 }
 
@@ -205,11 +205,10 @@ TEST_F(VeikkausTest, StakeCeilingFollowsTheDivisionAndTrophies) {
         int highest;
     };
     const std::vector<Case> cases = {
-        {"5", false, false, 500},      {"4", false, false, 700},
-        {"3", false, false, 900},      {"2", false, false, 1100},
-        {"1", false, false, 1500},     {"Funny", false, false, 2000},
-        {"TopFuel", false, false, 2000}, {"5", true, false, 2000},
-        {"4", false, true, 3000},      {"1", true, true, 3000},
+        {"5", false, false, 500},        {"4", false, false, 700},  {"3", false, false, 900},
+        {"2", false, false, 1100},       {"1", false, false, 1500}, {"Funny", false, false, 2000},
+        {"TopFuel", false, false, 2000}, {"5", true, false, 2000},  {"4", false, true, 3000},
+        {"1", true, true, 3000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.division) + (c.championship ? " + championship" : "") +
@@ -397,31 +396,30 @@ TEST_P(Settlement, PairsRaceOneStepAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Coupons, Settlement,
-    ::testing::Values(
-        SettleCase{"AllRightPays",
-                   {"1", "", "2", "", "1"},
-                   {kOddWins, kEvenWins, kOddWins},
-                   {G, B, G, B, G},
-                   {true, false, true, true, false, true, true, true, true, false},
-                   true},
-        SettleCase{"OneWrongPickLoses",
-                   {"1", "2", "1", "", ""},
-                   {kOddWins, kEvenWins, kEvenWins},
-                   {G, G, R, B, B},
-                   {true, false, false, true, false, true, true, true, true, true},
-                   false},
-        SettleCase{"WrongOnTheLastPairLoses",
-                   {"", "1", "1", "1", "2"},
-                   {kOddWins, kOddWins, kOddWins, kOddWins},
-                   {B, G, G, G, R},
-                   {true, true, true, false, true, false, true, false, true, false},
-                   false},
-        SettleCase{"EqualNumbersAreDrawnAgain",
-                   {"2", "2", "2", "", ""},
-                   {kTie, kEvenWins, kTie, kTie, kEvenWins, kEvenWins},
-                   {G, G, G, B, B},
-                   {false, true, false, true, false, true, true, true, true, true},
-                   true}),
+    ::testing::Values(SettleCase{"AllRightPays",
+                                 {"1", "", "2", "", "1"},
+                                 {kOddWins, kEvenWins, kOddWins},
+                                 {G, B, G, B, G},
+                                 {true, false, true, true, false, true, true, true, true, false},
+                                 true},
+                      SettleCase{"OneWrongPickLoses",
+                                 {"1", "2", "1", "", ""},
+                                 {kOddWins, kEvenWins, kEvenWins},
+                                 {G, G, R, B, B},
+                                 {true, false, false, true, false, true, true, true, true, true},
+                                 false},
+                      SettleCase{"WrongOnTheLastPairLoses",
+                                 {"", "1", "1", "1", "2"},
+                                 {kOddWins, kOddWins, kOddWins, kOddWins},
+                                 {B, G, G, G, R},
+                                 {true, true, true, false, true, false, true, false, true, false},
+                                 false},
+                      SettleCase{"EqualNumbersAreDrawnAgain",
+                                 {"2", "2", "2", "", ""},
+                                 {kTie, kEvenWins, kTie, kTie, kEvenWins, kEvenWins},
+                                 {G, G, G, B, B},
+                                 {false, true, false, true, false, true, true, true, true, true},
+                                 true}),
     [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
 // One pair's race with its exact draws: a goes to the second car, b to the
