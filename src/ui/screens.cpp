@@ -5,6 +5,7 @@
 #include "ui/money/spon.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
+#include "ui/racing/veikkaus.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/asetukset.h"
 #include "ui/shell/topten.h"
@@ -40,6 +41,9 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Asetukset(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
                               [&session, stage] { new Topten(session, stage); });
+    session.addScreenOnDemand(
+        [](const GameRecord& g) { return g.veikkaus.visible || g.veikkaus.Timer1 > 0; },
+        [&session, stage] { new Veikkaus(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

@@ -16,6 +16,7 @@
 #include "game/cars/vehicle_catalogue.h"
 #include "game/money/spon.h"
 #include "game/racing/season.h"
+#include "game/racing/veikkaus.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
 #include "game/shell/topten.h"
@@ -55,6 +56,9 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
           "Command13"}},
+        {"veikkaus",
+         {"Label1", "Picture1", "Picture2", "Picture10", "k1", "k10", "veto1", "veto5", "Veto",
+          "Command2", "Command3", "voitto", "Command5", "Command4", "Command1"}},
         {"Asetukset",
          {"Command2", "Label1", "savenimi", "Command1", "Label2", "File1", "nimesi", "car",
           "rahasi", "Label3", "hpsi", "Label5", "divari", "Command5", "Command4", "Command3",
@@ -254,6 +258,13 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(OpenTaulukko);
     ExpectReadable(session, "standings");
     session.act(CloseTaulukko);
+
+    session.act(OpenVeikkaus);
+    session.act([](Context& cx) { PickCar(cx, 2); });
+    ExpectReadable(session, "coupon");
+    EXPECT_TRUE(SpokenName(Find(session, "veikkaus", "Picture2")).startsWith("Pari 1, auto 2"));
+    EXPECT_EQ(SpokenName(Find(session, "veikkaus", "Veto")), QString::fromUtf8("Panos"));
+    session.act(PutCouponAway);
 
     session.act([](Context& cx) { cx.g.Asetukset.savenimi = "peli"; });
     session.act(SaveClicked);

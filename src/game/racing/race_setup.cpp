@@ -13,6 +13,7 @@
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
+#include "game/racing/veikkaus.h"
 
 namespace vorsti {
 
@@ -93,6 +94,9 @@ void SetUpQuarterMile(Context& cx) {
     TieState& t = g.tie;
     VorstiState& hub = g.Vorsti;
 
+    // The coupon of the last race close has raced all its pairs before this
+    // race begins.
+    FinishSettlement(cx);
     g.Vetotila = 0;
 
     const int sum = static_cast<int>(Int(3 * cx.random.rnd())) + 1 + DivisionOffset(g.Divisioona);

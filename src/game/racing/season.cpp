@@ -9,6 +9,7 @@
 #include "game/money/money.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
+#include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
 #include "game/tuning/saadot.h"
 
@@ -287,10 +288,9 @@ void CloseRace(Context& cx) {
 
     AdvanceCalendar(g, 2);
 
-    // A handed-in coupon is settled here once the coupon screen exists; until
-    // then no coupon can have been handed in, and without one the coupon
+    // A handed-in coupon comes up and its pairs race; without one the coupon
     // screen goes away.
-    g.veikkaus.visible = false;
+    CouponAtRaceClose(cx);
 
     g.Vorsti.visible = true;
     g.tie.visible = false;

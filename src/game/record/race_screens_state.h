@@ -159,7 +159,31 @@ struct MaailmaState : ScreenState {
 };
 
 struct OsaState : ScreenState {};
-struct VeikkausState : ScreenState {};
+
+// The colour of a pick label: light blue while the coupon is filled in, red
+// for a wrong pick and green for a right one once the pairs have raced.
+enum class PickColour { vaalea, punainen, vihreä };
+
+struct VeikkausState : ScreenState {  // background: /kuvat/punatausta.jpg
+    int Width = 4560;                 // twips; 2360 while the coupon shows its results
+    // `Picture1` to `Picture10`: the ten cars in five pairs (cars 2j - 1 and
+    // 2j), as dealership keys, and whether each is still shown.
+    std::array<Picture, 10> cars{};
+    std::array<bool, 10> carVisible{};
+    std::array<std::string, 10> k{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};  // odds
+    // The pick of each pair: "" none, "1" the odd car, "2" the even car.
+    std::array<std::string, 5> veto{};
+    std::array<PickColour, 5> vetoColour{};
+    std::string Veto = "100";     // the stake
+    std::string VetoTag = "0";    // the sum of the picked cars' odds
+    std::string voitto = "0";     // the payout of a completely right coupon
+    std::string voittoTag = "0";  // the number of picks
+    // The settlement after a race: its step interval in ms (0 = stopped) and
+    // the pair it races next, 1 to 5 (6 = only the verdict is left).
+    int Timer1 = 0;
+    int nextPair = 0;
+};
+
 struct CupState : ScreenState {};
 
 }  // namespace vorsti

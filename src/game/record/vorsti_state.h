@@ -43,6 +43,8 @@ struct VorstiState {
     bool Cuppi = false;        // the champions' cup button is shown
     bool VisaLit = false;      // `Visa` shows the picture of `Visa2`
     int OhjeetPointSize = 10;  // the manual link grows under the pointer
+    // The betting button `Command29` is off while a coupon is handed in.
+    bool Command29Enabled = true;
 
     // Pictures the hub loads for itself; empty until then.
     Picture Visa1, Visa2;       // `Visa` normal and highlighted

@@ -13,6 +13,7 @@
 #include "game/money/spon.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
+#include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/shell/topten.h"
@@ -214,6 +215,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenTaulukko); });
     connect(menu_[static_cast<int>(MenuButton::Command26)].button, &QPushButton::clicked, this,
             [this] { act(OpenSäädöt); });
+    connect(menu_[static_cast<int>(MenuButton::Command29)].button, &QPushButton::clicked, this,
+            [this] { act(OpenVeikkaus); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 
@@ -456,6 +459,7 @@ void Vorsti::refresh() {
     setEnabled(v.enabled);
     for (std::size_t i = 0; i < menu_.size(); ++i) showMenuButton(i);
     menu_[static_cast<int>(MenuButton::Cuppi)].button->setVisible(v.Cuppi);
+    menu_[static_cast<int>(MenuButton::Command29)].button->setEnabled(v.Command29Enabled);
 
     showPicture(Picture1_, v.Picture1);
     showPicture(Picture2_, v.Picture2);

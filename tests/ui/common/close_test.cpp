@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                       s.act(OpenTaulukko);
                   },
                   "Taulukko", true},
+        CloseCase{"BettingCoupon",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command29"), Qt::LeftButton);
+                  },
+                  "veikkaus", true},
         CloseCase{"SavedGames",
                   [](Session& s, Stage& stage) {
                       ShowHub(s);
