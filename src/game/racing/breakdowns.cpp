@@ -232,8 +232,8 @@ void ThousandSwerve(Context& cx) {
     if (g.Rengaskunto >= 1 || p.hp <= 10) return;
     if (!(p.sinäBox.Left > 0 && p.sinäBox.Left < p.vastusBox.Left)) return;
     const int push = g.race.Omavauhti;
-    p.sinäBox.Left = static_cast<double>(Int(p.sinäBox.Left) + Int(push * cx.random.rnd()) -
-                                         Int(0.5 * push));
+    p.sinäBox.Left =
+        static_cast<double>(Int(p.sinäBox.Left) + Int(push * cx.random.rnd()) - Int(0.5 * push));
     p.hp -= 1;
     p.Keskeytä = true;
 }

@@ -166,7 +166,7 @@ struct PitkäState : ScreenState {  // background: none, the road is drawn
     std::uint32_t textColour = 0xFFFFFF;
     std::uint32_t textBack = 0x404040;
 
-    int Kuva = 1;            // road frame t1 to t9
+    int Kuva = 1;               // road frame t1 to t9
     std::int64_t matka = 1000;  // distance left
 
     // Nitrous bar: shown while nitrous is in use; width = what is left.

@@ -149,8 +149,7 @@ private:
     }
 
     void car(QPainter& p, const Picture& picture, const RoadCar& at, const Picture& sticker) {
-        const QRect r(RoadX(at.Left), RoadY(at.Top), Px(kThousandCarWidth),
-                      Px(kThousandCarHeight));
+        const QRect r(RoadX(at.Left), RoadY(at.Top), Px(kThousandCarWidth), Px(kThousandCarHeight));
         if (!r.intersects(rect())) return;
         const QPixmap& pm = pic(picture);
         if (pm.isNull())
@@ -265,8 +264,7 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     };
     Loppuaika_ = valueBox(Tulos_, "Loppuaika",
                           line("Label3", QStringLiteral("Pitkänkisan aika:          sek"), 64));
-    Palkinto_ =
-        valueBox(Tulos_, "Palkinto", line("Label4", QStringLiteral("Palkintosumma :"), 86));
+    Palkinto_ = valueBox(Tulos_, "Palkinto", line("Label4", QStringLiteral("Palkintosumma :"), 86));
     Reaktio_ = valueBox(Tulos_, "Reaktio",
                         line("Label5", QStringLiteral("Reaktioaika  :         sek"), 108));
     Huippunopeus_ = valueBox(Tulos_, "Huippunopeus",

@@ -251,9 +251,8 @@ TEST_F(Thousand, FalseStartAndEscEndTheRaceEarly) {
         EXPECT_EQ(g.Tuhatajoja, 9);
         EXPECT_EQ(g.Lehti.visible, c.news);
         if (c.news)
-            EXPECT_EQ(g.Lehti.Text1,
-                      std::string(thousand_texts::kFalseStartNews1) + "Ässät" +
-                          std::string(thousand_texts::kFalseStartNews2));
+            EXPECT_EQ(g.Lehti.Text1, std::string(thousand_texts::kFalseStartNews1) + "Ässät" +
+                                         std::string(thousand_texts::kFalseStartNews2));
         // The result panel takes no more keys.
         ThousandKeyDown(cx, PitkäKey::Esc);
         EXPECT_EQ(g.Tuhatajoja, 9);
@@ -270,8 +269,8 @@ TEST_F(Thousand, ArrowsSteerWithinOneStepEachWay) {
     const Case cases[] = {
         {0, PitkäKey::Left, -30, 357},
         {0, PitkäKey::Right, 30, 363},
-        {-30, PitkäKey::Left, -30, 360},   // already a full step left
-        {30, PitkäKey::Right, 30, 360},    // already a full step right
+        {-30, PitkäKey::Left, -30, 360},  // already a full step left
+        {30, PitkäKey::Right, 30, 360},   // already a full step right
         {-30, PitkäKey::Right, 0, 363},
         {-29, PitkäKey::Left, -59, 357},  // not yet a full step: one more
     };
@@ -296,11 +295,11 @@ TEST_F(Thousand, TheTickComesSoonerAndTheRoadRunsFasterWithSpeed) {
         int kmh;
     };
     const Case cases[] = {
-        {0, 1, 76, 0},       {99, 1, 76, 69},     {100, 1, 72, 70},    {160, 1, 72, 112},
-        {161, 1, 67, 112},   {240, 1, 67, 168},   {241, 1, 62, 168},   {251, 1, 62, 150},
-        {300, 1, 62, 180},   {301, 1, 58, 180},   {401, 2, 54, 200},   {501, 2, 49, 250},
-        {601, 3, 45, 240},   {701, 3, 40, 280},   {801, 4, 36, 320},   {901, 4, 27, 360},
-        {1000, 4, 27, 400},  {1001, 5, 18, 300},
+        {0, 1, 76, 0},      {99, 1, 76, 69},    {100, 1, 72, 70},  {160, 1, 72, 112},
+        {161, 1, 67, 112},  {240, 1, 67, 168},  {241, 1, 62, 168}, {251, 1, 62, 150},
+        {300, 1, 62, 180},  {301, 1, 58, 180},  {401, 2, 54, 200}, {501, 2, 49, 250},
+        {601, 3, 45, 240},  {701, 3, 40, 280},  {801, 4, 36, 320}, {901, 4, 27, 360},
+        {1000, 4, 27, 400}, {1001, 5, 18, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
@@ -340,7 +339,7 @@ TEST_F(Thousand, TheBoardComesRoundAgainWithADrawnAdvertisement) {
     };
     const Case cases[] = {
         {0.0, "+ Battery +", 0xFFFF00, 0x404040}, {0.35, "Play Station", 0xFFFFFF, 0x404040},
-        {0.65, "Esso", 0xFFFFFF, 0xFF0000},        {0.75, "Shell", 0xFF0000, 0xFFFF00},
+        {0.65, "Esso", 0xFFFFFF, 0xFF0000},       {0.75, "Shell", 0xFF0000, 0xFFFF00},
         {0.99, "N.B.K", 0xFF0000, 0x00FF00},
     };
     for (const Case& c : cases) {
@@ -405,10 +404,9 @@ TEST_F(Thousand, SteeringDriftsAndBouncesOffTheEdges) {
         int driftAfter;
     };
     const Case cases[] = {
-        {500, 20, 520, 20},
-        {500, -20, 480, -20},
-        {0, -20, -15, 20},       // past the left edge: back with the drift reversed
-        {1790, 20, 1805, -20},   // past the right edge
+        {500, 20, 520, 20},    {500, -20, 480, -20},
+        {0, -20, -15, 20},      // past the left edge: back with the drift reversed
+        {1790, 20, 1805, -20},  // past the right edge
         {-10, 0, -10, 0},
     };
     for (const Case& c : cases) {
@@ -434,26 +432,81 @@ TEST_F(Thousand, ContactRules) {
         int driftAfter;
     };
     const Case cases[] = {
-        {"opponent off the right edge", {0, 360}, {1850, 5000}, 0, "0", -1, {0, 360},
-         {1832, 5000}, 0},
-        {"opponent off the left edge", {1800, 360}, {-20, 5000}, 0, "0", -1, {1800, 360},
-         {-2, 5000}, 0},
+        {"opponent off the right edge",
+         {0, 360},
+         {1850, 5000},
+         0,
+         "0",
+         -1,
+         {0, 360},
+         {1832, 5000},
+         0},
+        {"opponent off the left edge",
+         {1800, 360},
+         {-20, 5000},
+         0,
+         "0",
+         -1,
+         {1800, 360},
+         {-2, 5000},
+         0},
         // Side by side: bounce, then the rear and the front rules act in turn.
         {"side by side", {500, 360}, {600, 400}, 20, "1000", 0.5, {460, 362}, {619, 365}, -18},
-        {"squeezing past on the left near the top", {300, 100}, {400, 500}, 0, "0", -1,
-         {330, 99}, {362, 550}, 0},
-        {"squeezing past on the right near the top", {1200, 100}, {1100, 500}, 0, "0", -1,
-         {1170, 99}, {1138, 550}, 0},
-        {"opponent behind on the left moves right", {500, 3000}, {450, 360}, 0, "0", -1,
-         {500, 3000}, {460, 360}, 0},
-        {"opponent behind on the right moves left", {1000, 3000}, {450, 360}, 0, "0", -1,
-         {1000, 3000}, {440, 360}, 0},
-        {"opponent ahead left of the player", {1000, 360}, {200, 3000}, 5, "0", -1,
-         {1000, 360}, {208, 3000}, 3},
-        {"small drift stays", {1000, 360}, {1000, 3000}, -1, "0", -1, {1000, 360},
-         {1000, 3000}, -1},
-        {"drift dies down", {1000, 3000}, {400, 360}, -6, "0", -1, {1000, 3000}, {390, 360},
-         -4},
+        {"squeezing past on the left near the top",
+         {300, 100},
+         {400, 500},
+         0,
+         "0",
+         -1,
+         {330, 99},
+         {362, 550},
+         0},
+        {"squeezing past on the right near the top",
+         {1200, 100},
+         {1100, 500},
+         0,
+         "0",
+         -1,
+         {1170, 99},
+         {1138, 550},
+         0},
+        {"opponent behind on the left moves right",
+         {500, 3000},
+         {450, 360},
+         0,
+         "0",
+         -1,
+         {500, 3000},
+         {460, 360},
+         0},
+        {"opponent behind on the right moves left",
+         {1000, 3000},
+         {450, 360},
+         0,
+         "0",
+         -1,
+         {1000, 3000},
+         {440, 360},
+         0},
+        {"opponent ahead left of the player",
+         {1000, 360},
+         {200, 3000},
+         5,
+         "0",
+         -1,
+         {1000, 360},
+         {208, 3000},
+         3},
+        {"small drift stays",
+         {1000, 360},
+         {1000, 3000},
+         -1,
+         "0",
+         -1,
+         {1000, 360},
+         {1000, 3000},
+         -1},
+        {"drift dies down", {1000, 3000}, {400, 360}, -6, "0", -1, {1000, 3000}, {390, 360}, -4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -517,8 +570,8 @@ TEST_F(Thousand, WornTyresSwerveWhileLeftOfTheOpponent) {
         double left;
         bool swerves;
     };
-    for (const Case c : {Case{0, 300, true}, Case{1, 300, false}, Case{0, 0, false},
-                         Case{0, 1600, false}}) {
+    for (const Case c :
+         {Case{0, 300, true}, Case{1, 300, false}, Case{0, 0, false}, Case{0, 1600, false}}) {
         SCOPED_TRACE(c.left);
         Flying(100);
         g.Rengaskunto = c.tyres;
@@ -579,9 +632,8 @@ TEST_F(Thousand, AtTheLineTheCarAheadWinsAndEachLevelPaysItsPrize) {
         int prize;  // 0: lost
     };
     const Case cases[] = {
-        {"4", 400, 360, 200}, {"3", 360, 360, 400},  {"2", 900, 360, 800},
-        {"1", 400, 360, 1200}, {"0", 400, 360, 2000}, {"5", 400, 360, 100},
-        {"4", 360, 361, 0},    {"0", 360, 5000, 0},
+        {"4", 400, 360, 200},  {"3", 360, 360, 400}, {"2", 900, 360, 800}, {"1", 400, 360, 1200},
+        {"0", 400, 360, 2000}, {"5", 400, 360, 100}, {"4", 360, 361, 0},   {"0", 360, 5000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.prize));
@@ -673,7 +725,7 @@ TEST_F(Thousand, KeskeytäAbandonsTheRaceWithoutAResult) {
 TEST_F(Thousand, BreakdownCases) {
     struct Case {
         int which;
-        bool rearAxle;  // the car has a changeable rear axle
+        bool rearAxle;       // the car has a changeable rear axle
         const char* listed;  // nullptr: nothing listed
         std::string GameRecord::*slot;
         std::int64_t hp;
@@ -734,11 +786,11 @@ TEST_F(Thousand, TheBreakdownDrawHitsOnOneInTheRisk) {
         bool breaks;
     };
     const Case cases[] = {
-        {300, 1.99 / 14700, true},   // Int(1,99) = 1
-        {300, 2.0 / 14700, false},   // Int(2) = 2
-        {300, 0.0, true},            // 0 is raised to 1
-        {14999, 0.999, true},        // certain
-        {20000, 0.5, true},          // past certain
+        {300, 1.99 / 14700, true},  // Int(1,99) = 1
+        {300, 2.0 / 14700, false},  // Int(2) = 2
+        {300, 0.0, true},           // 0 is raised to 1
+        {14999, 0.999, true},       // certain
+        {20000, 0.5, true},         // past certain
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.risk);
@@ -771,8 +823,8 @@ TEST_F(Thousand, RiskTable) {
         {"nitrous uninspected adds nothing", [](GameRecord& r) { r.Säädöt.Ilovarmuus = true; },
          300},
         {"forged pistons", [](GameRecord& r) { r.Vorsti.männät.value = 1; }, 200},
-        {"forged pistons at 100", [](GameRecord& r) { r.Vorsti.männät.value = 1, r.Hevosvoimat = 33; },
-         99},
+        {"forged pistons at 100",
+         [](GameRecord& r) { r.Vorsti.männät.value = 1, r.Hevosvoimat = 33; }, 99},
         {"intercooler", [](GameRecord& r) { r.Cooler = "ic"; }, 270},
         {"intercooler at 21", [](GameRecord& r) { r.Cooler = "ic", r.Hevosvoimat = 7; }, -9},
         {"intercooler at 18", [](GameRecord& r) { r.Cooler = "ic", r.Hevosvoimat = 6; }, 18},
@@ -856,12 +908,13 @@ TEST_F(Thousand, TheSeasonEndsOnItsLastRaceByTheTable) {
         EXPECT_EQ(g.Vorsti.kirja.back(), std::string("1000m sarjassa ") + c.levelAfter);
         if (c.trophy) EXPECT_EQ(g.Vorsti.kirja[g.Vorsti.kirja.size() - 2], "1000m luokan voitto");
         // The new level's drivers.
-        const std::string_view first = std::string_view(c.levelAfter) == "0"   ? "M.Joki - FunnyCar"
-                                       : std::string_view(c.levelAfter) == "1" ? "M.Laakso - Mercedes Benz"
-                                       : std::string_view(c.levelAfter) == "2" ? "I.Saari - Opel RacingTeam "
-                                       : std::string_view(c.levelAfter) == "3" ? "P.Jaska - VW MotorSport "
-                                       : std::string_view(c.levelAfter) == "4" ? "P.Stalinkov - Mosse Racing "
-                                                                                : "V.Huono - Mopo team";
+        const std::string_view first =
+            std::string_view(c.levelAfter) == "0"   ? "M.Joki - FunnyCar"
+            : std::string_view(c.levelAfter) == "1" ? "M.Laakso - Mercedes Benz"
+            : std::string_view(c.levelAfter) == "2" ? "I.Saari - Opel RacingTeam "
+            : std::string_view(c.levelAfter) == "3" ? "P.Jaska - VW MotorSport "
+            : std::string_view(c.levelAfter) == "4" ? "P.Stalinkov - Mosse Racing "
+                                                    : "V.Huono - Mopo team";
         EXPECT_EQ(g.Tuhatvastustajat[0], first);
     }
 }
@@ -876,10 +929,10 @@ TEST_F(Thousand, TheNextOpponentComesFromTheLevelsRow) {
         const char* gearing;
     };
     const Case cases[] = {
-        {"4", 0.0, 0, "Picture2", "56", "2,6"},     {"4", 0.99, 2, "Picture9", "149", "7,3"},
-        {"5", 0.5, 1, "Picture6", "100", "4,9"},    {"3", 0.35, 1, "Picture13", "209", "6"},
-        {"2", 0.2, 2, "Picture20", "282", "10,9"},  {"1", 0.0, 0, "Picture64", "401", "11,4"},
-        {"0", 0.9, 1, "Picture72", "789", "14,1"},  {"x", 0.0, 0, "Picture2", "56", "2,6"},
+        {"4", 0.0, 0, "Picture2", "56", "2,6"},    {"4", 0.99, 2, "Picture9", "149", "7,3"},
+        {"5", 0.5, 1, "Picture6", "100", "4,9"},   {"3", 0.35, 1, "Picture13", "209", "6"},
+        {"2", 0.2, 2, "Picture20", "282", "10,9"}, {"1", 0.0, 0, "Picture64", "401", "11,4"},
+        {"0", 0.9, 1, "Picture72", "789", "14,1"}, {"x", 0.0, 0, "Picture2", "56", "2,6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + c.car);

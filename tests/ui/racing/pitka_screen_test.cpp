@@ -94,8 +94,7 @@ TEST_F(PitkaScreen, SteerLaunchRaceToTheLineAndClose) {
     EXPECT_EQ(control<QLineEdit>(race, "Palkinto")->text(),
               verdict->text() == "Hävisit kilpailun!" ? "0" : "200");
     EXPECT_EQ(control<QLineEdit>(race, "Loppuaika")->text().toStdString(), g.pitkä.Loppuaika);
-    EXPECT_EQ(control<QLineEdit>(race, "Huippunopeus")->text().toStdString(),
-              g.pitkä.Huippunopeus);
+    EXPECT_EQ(control<QLineEdit>(race, "Huippunopeus")->text().toStdString(), g.pitkä.Huippunopeus);
     auto* close = control<QPushButton>(race, "Command1");
     EXPECT_TRUE(close->hasFocus());
     // Keys on the result do nothing.
