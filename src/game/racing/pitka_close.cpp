@@ -1,5 +1,6 @@
 // Closing a 1000 m race: the series bookkeeping over its levels and the next
 // opponent.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -124,7 +125,7 @@ void ThousandSeriesStep(Context& cx) {
 void ChooseNextThousandOpponent(Context& cx) {
     GameRecord& g = cx.g;
     PitkäState& p = g.pitkä;
-    const auto k = static_cast<int>(Int(9 * cx.random.rnd())) + 1;
+    const int k = std::clamp(static_cast<int>(Int(9 * cx.random.rnd())) + 1, 1, 9);
     // Level "5" (and a level the game does not know) races the cars of "4".
     const ThousandRow* row = &kOpponentRows.front();
     for (const ThousandRow& r : kOpponentRows)

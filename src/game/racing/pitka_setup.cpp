@@ -97,7 +97,7 @@ void SetUpThousand(Context& cx) {
 
     p.Tarra3Visible = false;
     if (cx.random.pick(2) == 2) {
-        p.Tarra3 = SponsorLogoPath(kOpponentLogos[cx.random.pick(15) - 1]);
+        p.Tarra3 = SponsorLogoPath(kOpponentLogos[std::clamp(cx.random.pick(15), 1, 15) - 1]);
         p.Tarra3Visible = true;
     }
 

@@ -238,7 +238,7 @@ void ThousandRaceTick(Context& cx) {
     p.mainosTop -= 0.68 * v;
     if (p.mainosTop < -100) {
         p.mainosTop = static_cast<double>(30000 + Int(10000 * cx.random.rnd()) + 1);
-        const Board& b = kBoards[cx.random.pick(10) - 1];
+        const Board& b = kBoards[std::clamp(cx.random.pick(10), 1, 10) - 1];
         p.text = b.text;
         p.textColour = b.colour;
         p.textBack = b.back;
