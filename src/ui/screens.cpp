@@ -3,6 +3,7 @@
 #include "game/shell/alku.h"
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
+#include "ui/racing/pitka.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/racing/veikkaus.h"
@@ -35,6 +36,11 @@ void OfferScreens(Session& session, QWidget* stage) {
             return g.tie.visible || g.tie.Timer1.running() || g.tie.Timer2.running();
         },
         [&session, stage] { new tie(session, stage); });
+    session.addScreenOnDemand(
+        [](const GameRecord& g) {
+            return g.pitkä.visible || g.pitkä.Timer1.running() || g.pitkä.Timer2.running();
+        },
+        [&session, stage] { new Pitka(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Säädöt.visible; },
                               [&session, stage] { new Saadot(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Asetukset.visible; },

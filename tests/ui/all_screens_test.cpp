@@ -52,6 +52,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
         {"tie",
          {"tausta", "katu", "Keskeytä", "Tulos", "Voittaja", "Loppuaika", "Palkinto", "Reaktio",
           "Huippunopeus2", "Ennätysaika", "Ennätysnopeus", "Rikki", "Command1"}},
+        {"pitkä",
+         {"tie", "valo1", "valo2", "valo3", "matka", "Kaasua", "Keskeytä", "Tulos", "Voittaja",
+          "Loppuaika", "Palkinto", "Reaktio", "Huippunopeus", "Ennätysaika", "Ennätysnopeus",
+          "Rikki", "Command1"}},
         {"Taulukko",
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
           "Taikka1", "Taikka10", "vastus", "Vastus2", "vastusnimi", "Command16", "Sabo",
@@ -290,6 +294,17 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
         cx.g.tie.Tulos = true;
     });
     ExpectReadable(session, "race result");
+
+    session.act([](Context& cx) {
+        cx.g.tie.visible = false;
+        cx.g.pitkä.visible = true;
+        cx.g.pitkä.valot = true;
+        cx.g.pitkä.Kaasua = true;
+        cx.g.pitkä.Keskeytä = true;
+    });
+    ExpectReadable(session, "1000 m race");
+    session.act([](Context& cx) { cx.g.pitkä.Tulos = true; });
+    ExpectReadable(session, "1000 m result");
 }
 
 // The program builds the start screen at once and every other screen the

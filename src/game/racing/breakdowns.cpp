@@ -25,6 +25,19 @@ std::int64_t BoostRisk(const std::string& bar) {
     return 0;
 }
 
+// The 1000 m race's boost risk: the highest settings add nothing more.
+std::int64_t ThousandBoostRisk(const std::string& bar) {
+    struct Row {
+        double bar;
+        int risk;
+    };
+    static constexpr Row kRows[] = {{0.8, 15}, {1, 50}, {1.2, 100}, {1.3, 200}, {1.5, 400}};
+    const double b = Num(bar);
+    for (const Row& r : kRows)
+        if (b == r.bar) return r.risk;
+    return 0;
+}
+
 // The patch or the debris goes under a car.
 void MarkUnder(RoadItem& mark, const RoadItem& car) {
     mark.visible = true;
@@ -141,6 +154,88 @@ void FinishLineChecks(Context& cx) {
         g.Kumet.clear();
     }
     if (g.spon.Bensa >= 2220) g.tie.Rikki.emplace_back("Bensa loppui");
+}
+
+std::int64_t ThousandRisk(const GameRecord& g) {
+    const VorstiState& hub = g.Vorsti;
+    std::int64_t m = 3 * static_cast<std::int64_t>(g.Hevosvoimat);
+    if (hub.rajoitin.value) m += 150;
+    if (hub.lukko.value) m += 30;
+    if (hub.laskettu.value) m += 60;
+    if (hub.avarrettu.value) m += 50;
+    m += ThousandBoostRisk(g.Säädöt.bar);
+    if (hub.männät.value && m > 100) m -= 100;
+    // The intercooler takes 30 off once the risk is above 20, so a small risk
+    // can go below zero; a negative risk only makes a breakdown rarer.
+    if (!g.Cooler.empty() && m > 20) m -= 30;
+    if (g.Alku.Taso == 1) m += 200;
+    if (g.Alku.Taso == 0) m = Int(static_cast<double>(m) / 2);
+    return m;
+}
+
+void ThousandBreakdownDraw(Context& cx) {
+    PitkäState& p = cx.g.pitkä;
+    std::int64_t n = Int(static_cast<double>(15000 - p.Maksu) * cx.random.rnd());
+    if (n < 1) n = 1;
+    if (n == 1) ThousandBreakdown(cx, cx.random.pick(7));
+}
+
+void ThousandBreakdown(Context& cx, int which) {
+    GameRecord& g = cx.g;
+    PitkäState& p = g.pitkä;
+    const char* listed = nullptr;
+    std::string* slot = nullptr;
+    std::int64_t power = p.hp;
+    double speed = p.vauhti1;
+    switch (which) {
+        case 1:
+            listed = "Moottorin alakerta", slot = &g.Moottori;
+            power = Int(0.4 * static_cast<double>(p.hp)), speed = Int(0.4 * p.vauhti1);
+            break;
+        case 2:
+            listed = "Kierrätit kantesi", slot = &g.Kansi;
+            power = Int(0.6 * static_cast<double>(p.hp)), speed = Int(0.5 * p.vauhti1);
+            break;
+        case 3:
+            listed = "Nokka-akseli", slot = &g.Nokka;
+            power = Int(0.6 * static_cast<double>(p.hp)), speed = Int(0.5 * p.vauhti1);
+            break;
+        case 4:
+            // Only a car whose rear axle can be changed has one to break.
+            if (!g.Tekniikka.Combo6Enabled || g.Perä.empty()) return;
+            listed = "Perä laukesi", slot = &g.Perä;
+            power = Int(0.5 * static_cast<double>(p.hp)), speed = Int(0.5 * p.vauhti1);
+            break;
+        case 5:
+            if (g.Turbo.empty()) return;
+            listed = "Turbon laakerit", slot = &g.Turbo;
+            power = 16, speed = Int(0.5 * p.vauhti1);
+            break;
+        default:
+            // Nothing breaks, but the tyres take a race's wear.
+            g.Rengaskunto -= 1;
+            return;
+    }
+    // The engine's lower end, the head and the camshaft break even when the
+    // part was already gone, and are listed again.
+    p.Rikki.emplace_back(listed);
+    slot->clear();
+    p.hp = power;
+    p.vauhti1 = speed;
+    g.race.Omavauhti = 0;
+    p.Keskeytä = true;
+}
+
+void ThousandSwerve(Context& cx) {
+    GameRecord& g = cx.g;
+    PitkäState& p = g.pitkä;
+    if (g.Rengaskunto >= 1 || p.hp <= 10) return;
+    if (!(p.sinäBox.Left > 0 && p.sinäBox.Left < p.vastusBox.Left)) return;
+    const int push = g.race.Omavauhti;
+    p.sinäBox.Left =
+        static_cast<double>(Int(p.sinäBox.Left) + Int(push * cx.random.rnd()) - Int(0.5 * push));
+    p.hp -= 1;
+    p.Keskeytä = true;
 }
 
 }  // namespace vorsti

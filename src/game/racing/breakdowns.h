@@ -1,6 +1,6 @@
 #pragma once
-// What tuning costs in reliability on the quarter mile: the breakdown risk
-// `maksu`, the breakdowns of either car, and worn-out tyres.
+// What tuning costs in reliability: the breakdown risk of each race, the
+// breakdowns of the cars, and worn-out tyres.
 #include <cstdint>
 
 #include "game/core/context.h"
@@ -23,5 +23,19 @@ void SwerveOnWornTyres(Context& cx);
 
 // At the line: worn-out tyres blow and an empty tank is listed.
 void FinishLineChecks(Context& cx);
+
+// The breakdown risk `Maksu` of a 1000 m race, built at its setup; the
+// 1000 m forgives tuning a little more than the quarter mile.
+std::int64_t ThousandRisk(const GameRecord& g);
+
+// The 1000 m race tick's breakdown draw: the player's car breaks with the
+// chance 2 / (15000 - `Maksu`), then the case 1 to 7 is drawn.
+void ThousandBreakdownDraw(Context& cx);
+// One 1000 m breakdown case (1 to 7).
+void ThousandBreakdown(Context& cx, int which);
+
+// A 1000 m race tick on worn-out tyres: the car swerves while it is left of
+// the opponent.
+void ThousandSwerve(Context& cx);
 
 }  // namespace vorsti

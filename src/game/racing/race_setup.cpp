@@ -132,8 +132,8 @@ void SetUpQuarterMile(Context& cx) {
     g.spon.visible = false;
 
     t.Timer2.start(2 * static_cast<int>(Int(Num(g.Säädöt.speed))));
-    g.pitkä.Timer1 = 0;
-    g.pitkä.Timer2 = 0;
+    g.pitkä.Timer1.stop();
+    g.pitkä.Timer2.stop();
 
     t.valo1 = t.valo2 = t.valo3 = StartLight::musta;
     t.taulu = true;

@@ -130,12 +130,71 @@ struct TieState : ScreenState {  // background: the road picture `katu`
     std::vector<std::string> Rikki;
 };
 
-struct PitkäState : ScreenState {
-    int Timer1 = 0;  // interval in ms; 0 = stopped
-    int Timer2 = 0;
-    std::string hp2;
+// A car on the 1000 m road, in twips from the road's top left corner. A
+// larger Top is further down the road.
+struct RoadCar {
+    double Left = 0;
+    double Top = 0;
+};
+
+struct PitkäState : ScreenState {  // background: none, the road is drawn
+    // The next opponent, carried over from race to race: horsepower, the
+    // gearing in the tag, and the car.
+    std::string hp2 = "50";
     std::string hp2Tag;
     Picture vastus;
+
+    // Everything below is the race in progress.
+    RaceTimer Timer1;  // race tick
+    RaceTimer Timer2;  // pre-start tick
+
+    Picture sinä;
+    RoadCar sinäBox{360, 360};
+    RoadCar vastusBox{1560, 360};
+    Picture tarra2;  // the player's sponsor sticker
+    bool tarra2Visible = false;
+    Picture Tarra3;  // the opponent's sticker
+    bool Tarra3Visible = false;
+
+    // The start lights, shown until the launch.
+    bool valot = false;
+    StartLight valo1 = StartLight::musta, valo2 = StartLight::musta, valo3 = StartLight::musta;
+
+    // The roadside board `mainos` and its text `text`, colours as 0xRRGGBB.
+    double mainosTop = 1200;
+    std::string text;
+    std::uint32_t textColour = 0xFFFFFF;
+    std::uint32_t textBack = 0x404040;
+
+    int Kuva = 1;               // road frame t1 to t9
+    std::int64_t matka = 1000;  // distance left
+
+    // Nitrous bar: shown while nitrous is in use; width = what is left.
+    bool Kaasua = false;
+    int KaasuaWidth = 900;
+    int KaasuaTag = 25;  // push per tick
+
+    bool Keskeytä = false;
+    // Which control holds the keyboard: the road or "Sulje".
+    enum class Focus { tie, Command1 } focus = Focus::tie;
+
+    // The race's own numbers (hidden boxes of the screen).
+    std::int64_t hp = 50;
+    double vauhti1 = 0;
+    double vauhti2 = 0;
+    std::int64_t Maksu = 0;  // breakdown risk
+
+    // The result panel `Tulos`.
+    bool Tulos = false;
+    std::string Voittaja = "Kumpi voittaa kilpailun??";
+    bool VoittajaGreen = false;
+    std::string Loppuaika = "0";
+    std::string Palkinto = "0";
+    std::string Reaktio;
+    std::string Huippunopeus = "0";
+    std::string Ennätysaika = "400";
+    std::string Ennätysnopeus = "0";
+    std::vector<std::string> Rikki;
 };
 
 struct TaulukkoState : ScreenState {

@@ -13,6 +13,7 @@
 #include "game/core/sound.h"
 #include "game/money/spon.h"
 #include "game/racing/opponents.h"
+#include "game/racing/pitka.h"
 #include "game/racing/season.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"
@@ -696,6 +697,7 @@ void OpenClicked(Context& cx) {
         // A file that left the game without a division it knows has been
         // reported; no opponent can be drawn for it.
         if (FindOpponentRow(g.Divisioona)) ChooseNextOpponent(cx, false);
+        ChooseNextThousandOpponent(cx);
         g.Taulukko.Vastus2 = g.pitkä.vastus;
         LoadBackgrounds(g);
     }

@@ -11,6 +11,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/money/spon.h"
+#include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "game/racing/veikkaus.h"
@@ -211,6 +212,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenGaragePanel); });
     connect(menu_[static_cast<int>(MenuButton::Command5)].button, &QPushButton::clicked, this,
             [this] { act(LaunchQuarterMile); });
+    connect(menu_[static_cast<int>(MenuButton::Command23)].button, &QPushButton::clicked, this,
+            [this] { act(LaunchThousand); });
     connect(menu_[static_cast<int>(MenuButton::Command12)].button, &QPushButton::clicked, this,
             [this] { act(OpenTaulukko); });
     connect(menu_[static_cast<int>(MenuButton::Command26)].button, &QPushButton::clicked, this,

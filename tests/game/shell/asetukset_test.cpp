@@ -10,6 +10,7 @@
 
 #include "game/core/codepage.h"
 #include "game/money/spon.h"
+#include "game/racing/pitka_texts.h"
 #include "game_fixture.h"
 
 namespace vorsti::test {
@@ -148,8 +149,6 @@ void ExpectSameSavedValues(const GameRecord& a, const GameRecord& b) {
     EXPECT_EQ(a.Pisteet, b.Pisteet);
     EXPECT_EQ(a.Vastustajat, b.Vastustajat);
     EXPECT_EQ(a.Tuhatvastustajat, b.Tuhatvastustajat);
-    EXPECT_EQ(a.pitkä.hp2, b.pitkä.hp2);
-    EXPECT_EQ(a.pitkä.hp2Tag, b.pitkä.hp2Tag);
     for (auto [ma2, mb2] : {std::pair{&a.Maailma.USA, &b.Maailma.USA},
                             {&a.Maailma.Englanti, &b.Maailma.Englanti},
                             {&a.Maailma.Saksa, &b.Maailma.Saksa},
@@ -247,6 +246,14 @@ TEST_F(SavedGamesTest, AWholeGameComesBackThroughSaveAndOpen) {
     // The next opponent is drawn again, with the table's own gearing.
     EXPECT_EQ(next.g.tie.vastus, next.g.Taulukko.vastus);
     EXPECT_FALSE(next.g.tie.vastus.empty());
+    // So is the next 1000 m opponent, from the saved level's cars.
+    EXPECT_EQ(next.g.Taulukko.Vastus2, next.g.pitkä.vastus);
+    EXPECT_NE(next.g.pitkä.hp2, "450");
+    bool fromLevel = false;
+    for (const auto& row : thousand_texts::kOpponentRows)
+        if (row.level == next.g.Tuhatsarja)
+            for (const auto& o : row.opponents) fromLevel |= o.picture == next.g.pitkä.vastus;
+    EXPECT_TRUE(fromLevel) << next.g.pitkä.vastus;
 }
 
 TEST_F(SavedGamesTest, TheFileHoldsItsLinesWhereTheyBelong) {

@@ -26,6 +26,8 @@ struct Seen {
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
+    bool thousand;
+    double thousandOpponentTop;
     bool operator==(const Seen&) const = default;
 };
 
@@ -89,7 +91,9 @@ protected:
                 g.tie.vastusBox.Top,
                 timer1 && timer1->isActive(),
                 timer2 && timer2->isActive(),
-                g.tie.Tulos};
+                g.tie.Tulos,
+                up("pitkä"),
+                g.pitkä.vastusBox.Top};
     }
 };
 
@@ -199,7 +203,16 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::keyPress(road, Qt::Key_Escape);
                       ASSERT_TRUE(s.g().tie.Tulos);
                   },
-                  "tie", true}),
+                  "tie", true},
+        CloseCase{"ThousandAtTheGreen",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Command23"), Qt::LeftButton);
+                      ASSERT_TRUE(
+                          QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 6; }, 5000));
+                  },
+                  "pitkä", true}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {

@@ -1,0 +1,404 @@
+#include "ui/racing/pitka.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "game/racing/pitka.h"
+#include "ui/common/pictures.h"
+
+namespace vorsti {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The road widget `tie` on the screen, and the road inside it: a verge on
+// either side, the board on the right one. Car positions are road twips.
+constexpr int kTieLeft = 3300, kTieWidth = 4200, kTieHeight = 9000;
+constexpr int kRoadLeft = 300, kRoadWidth = 2400;  // inside `tie`
+constexpr int kBoardLeft = kRoadLeft + kRoadWidth + 240, kBoardWidth = 1200, kBoardHeight = 480;
+// The lane marks scroll by one ninth of their period per frame.
+constexpr int kDashPeriod = 1350, kDashLength = 675;
+
+const char* LightPicture(StartLight l) {
+    switch (l) {
+        case StartLight::punanen:
+            return "/kuvat/kisa/punanen.png";
+        case StartLight::vihree:
+            return "/kuvat/kisa/vihree.png";
+        case StartLight::musta:
+            break;
+    }
+    return "/kuvat/kisa/musta.png";
+}
+
+PitkäKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return PitkäKey::Left;
+        case Qt::Key_Right:
+            return PitkäKey::Right;
+        case Qt::Key_Space:
+            return PitkäKey::Space;
+        case Qt::Key_Escape:
+            return PitkäKey::Esc;
+        case Qt::Key_Control:
+            return PitkäKey::Ctrl;
+        default:
+            return PitkäKey::Other;
+    }
+}
+
+QColor Rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// Twips on the road to pixels in the widget; far-off positions are clamped
+// so that nothing overflows on the way to the painter.
+int RoadX(double left) { return Px(kRoadLeft) + int(std::clamp(left, -1e6, 1e6) / 15); }
+int RoadY(double top) { return int(std::clamp(top, -1e6, 1e6) / 15); }
+
+}  // namespace
+
+// The road: every frame and everything on it is drawn here from the record,
+// and it keeps the keyboard for the whole race so that no button takes
+// Space or the arrows.
+class PitkäRoad : public QWidget {
+public:
+    PitkäRoad(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+        setObjectName(QString::fromUtf8("tie"));
+        setAccessibleName(QStringLiteral("1000m vorsti"));
+        setGeometry(Px(kTieLeft), 0, Px(kTieWidth), Px(kTieHeight));
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const PitkäKey key = KeyOf(e->key());
+        if (key == PitkäKey::Other) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        session_.act([key](Context& cx) { ThousandKeyDown(cx, key); });
+        e->accept();
+    }
+
+    // Tab must not move the keyboard off the road either.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    void mousePressEvent(QMouseEvent*) override { setFocus(); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const PitkäState& s = session_.g().pitkä;
+        p.drawPixmap(0, 0, frame(s.Kuva));
+        board(p, s);
+        car(p, s.vastus, s.vastusBox, s.Tarra3Visible ? s.Tarra3 : Picture());
+        car(p, s.sinä, s.sinäBox, s.tarra2Visible ? s.tarra2 : Picture());
+    }
+
+private:
+    const QPixmap& pic(const Picture& name) {
+        auto it = pictures_.find(name);
+        if (it == pictures_.end())
+            it = pictures_.emplace(name, LoadPicture(session_.folder(), name)).first;
+        return it->second;
+    }
+
+    // The nine road frames t1 to t9, painted once: grass, asphalt, edge
+    // lines and the lane marks one ninth of their period further up each.
+    const QPixmap& frame(int kuva) {
+        const int n = std::clamp(kuva, 1, 9) - 1;
+        QPixmap& f = frames_[n];
+        if (!f.isNull() && f.size() == size()) return f;
+        f = QPixmap(size());
+        QPainter p(&f);
+        p.fillRect(f.rect(), QColor(52, 110, 40));
+        // Darker tufts on the verges move with the road.
+        const int shift = Px(n * kDashPeriod / 9);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 92, 32));
+        for (int y = -Px(kDashPeriod) - shift; y < height(); y += Px(kDashPeriod) / 2) {
+            p.drawEllipse(QRect(4, y + 10, 10, 6));
+            p.drawEllipse(QRect(Px(kRoadLeft + kRoadWidth) + 40, y + 30, 12, 6));
+        }
+        const QRect asphalt(Px(kRoadLeft) - 4, 0, Px(kRoadWidth) + 8, height());
+        p.fillRect(asphalt, QColor(72, 72, 78));
+        p.fillRect(QRect(asphalt.left(), 0, 4, height()), QColor(235, 235, 235));
+        p.fillRect(QRect(asphalt.right() - 3, 0, 4, height()), QColor(235, 235, 235));
+        const int mid = Px(kRoadLeft + kRoadWidth / 2);
+        for (int y = -Px(kDashPeriod) - shift; y < height(); y += Px(kDashPeriod))
+            p.fillRect(QRect(mid - 2, y, 4, Px(kDashLength)), QColor(240, 220, 60));
+        return f;
+    }
+
+    void board(QPainter& p, const PitkäState& s) {
+        if (s.text.empty()) return;
+        const QRect r(Px(kBoardLeft), RoadY(s.mainosTop), Px(kBoardWidth), Px(kBoardHeight));
+        if (!r.intersects(rect())) return;
+        p.fillRect(r.adjusted(-3, -3, 3, 3), QColor(30, 30, 30));
+        p.fillRect(r, Rgb(s.textBack));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        p.setFont(f);
+        p.setPen(Rgb(s.textColour));
+        p.drawText(r, Qt::AlignCenter, Q(s.text));
+    }
+
+    void car(QPainter& p, const Picture& picture, const RoadCar& at, const Picture& sticker) {
+        const QRect r(RoadX(at.Left), RoadY(at.Top), Px(kThousandCarWidth), Px(kThousandCarHeight));
+        if (!r.intersects(rect())) return;
+        const QPixmap& pm = pic(picture);
+        if (pm.isNull())
+            p.fillRect(r, QColor(180, 30, 30));
+        else
+            p.drawPixmap(r, pm);
+        if (sticker.empty()) return;
+        const QPixmap& logo = pic(sticker);
+        if (logo.isNull()) return;
+        const QRect place(r.left() + int(0.27 * r.width()), r.top() + int(0.6 * r.height()),
+                          std::max(6, r.width() / 2), std::max(4, r.height() / 5));
+        p.drawPixmap(place, logo);
+    }
+
+    Session& session_;
+    std::map<Picture, QPixmap> pictures_;
+    std::array<QPixmap, 9> frames_;
+};
+
+Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000, 9000, stage) {
+    setWindowTitle(QStringLiteral("1000m vorsti"));
+    setAccessibleName(QStringLiteral("1000m vorsti"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(30, 60, 25));
+    setPalette(pal);
+
+    road_ = new PitkäRoad(session, this);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("valo%1").arg(i + 1));
+        l->setGeometry(Px(1200 + 600 * i), Px(600), Px(495), Px(495));
+        l->setScaledContents(true);
+        l->setToolTip(QStringLiteral("Lähtövalo"));
+        l->hide();
+        valo_[i] = l;
+    }
+
+    matka_ = new QLabel(QStringLiteral("1000"), this);
+    matka_->setObjectName("matka");
+    matka_->setToolTip(QStringLiteral("Matkaa jäljellä metreinä"));
+    matka_->setGeometry(Px(600), Px(1860), Px(2400), Px(720));
+    QFont big = matka_->font();
+    big.setBold(true);
+    big.setPixelSize(36);
+    matka_->setFont(big);
+    matka_->setStyleSheet(QStringLiteral("color: rgb(255, 230, 60);"));
+
+    Kaasua_ = new QLabel(QStringLiteral("NOS"), this);
+    Kaasua_->setObjectName("Kaasua");
+    Kaasua_->setToolTip(QStringLiteral("Ilokaasua jäljellä"));
+    Kaasua_->setAlignment(Qt::AlignCenter);
+    Kaasua_->setStyleSheet(
+        QStringLiteral("background: rgb(40, 120, 255); color: white; font-weight: bold;"));
+    Kaasua_->setGeometry(Px(600), Px(3000), Px(900), Px(315));
+    Kaasua_->hide();
+
+    Keskeytä_ = new QPushButton(QStringLiteral("Keskeytä"), this);
+    Keskeytä_->setObjectName(QString::fromUtf8("Keskeytä"));
+    Keskeytä_->setAccessibleName(Keskeytä_->text());
+    Keskeytä_->setGeometry(Px(600), Px(8160), Px(1500), Px(450));
+    // Clicking it must not take the keyboard from the road.
+    Keskeytä_->setFocusPolicy(Qt::NoFocus);
+    Keskeytä_->hide();
+    connect(Keskeytä_, &QPushButton::clicked, this, [this] { act(AbortThousand); });
+
+    Tulos_ = new QLabel(this);
+    Tulos_->setObjectName("Tulos");
+    Tulos_->setAccessibleName(QStringLiteral("Kilpailun lopputulos"));
+    Tulos_->setGeometry(Px(3420), Px(2400), Px(5175), Px(4335));
+    Tulos_->setScaledContents(true);
+    Tulos_->setAutoFillBackground(true);
+    Tulos_->setFrameShape(QFrame::Box);
+    QPalette panel = Tulos_->palette();
+    panel.setColor(QPalette::Window, QColor(200, 200, 200));
+    Tulos_->setPalette(panel);
+    Tulos_->hide();
+    // The result stands on a light card, so it reads on any picture behind it.
+    auto* card = new QWidget(Tulos_);
+    card->setGeometry(6, 3, 333, 280);
+    card->setAutoFillBackground(true);
+    QPalette light = card->palette();
+    light.setColor(QPalette::Window, QColor(255, 255, 255, 215));
+    card->setPalette(light);
+
+    auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
+    title->setObjectName("Label2");
+    title->setGeometry(10, 6, 325, 20);
+    QFont heading = title->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    title->setFont(heading);
+    title->setAlignment(Qt::AlignCenter);
+
+    Voittaja_ = new QLabel(QStringLiteral("Kumpi voittaa kilpailun??"), Tulos_);
+    Voittaja_->setObjectName("Voittaja");
+    Voittaja_->setGeometry(10, 30, 325, 26);
+    Voittaja_->setAlignment(Qt::AlignCenter);
+    Voittaja_->setAutoFillBackground(true);
+    QFont bold = Voittaja_->font();
+    bold.setBold(true);
+    Voittaja_->setFont(bold);
+
+    auto line = [this](const char* name, const QString& text, int y) {
+        auto* l = new QLabel(text, Tulos_);
+        l->setObjectName(name);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 1.25);
+        l->setFont(f);
+        l->setGeometry(12, y, 250, 18);
+        return l;
+    };
+    Loppuaika_ = valueBox(Tulos_, "Loppuaika",
+                          line("Label3", QStringLiteral("Pitkänkisan aika:          sek"), 64));
+    Palkinto_ = valueBox(Tulos_, "Palkinto", line("Label4", QStringLiteral("Palkintosumma :"), 86));
+    Reaktio_ = valueBox(Tulos_, "Reaktio",
+                        line("Label5", QStringLiteral("Reaktioaika  :         sek"), 108));
+    Huippunopeus_ = valueBox(Tulos_, "Huippunopeus",
+                             line("Label6", QStringLiteral("Huippunopeus :          km/h"), 130));
+    Ennätysaika_ = valueBox(Tulos_, "Ennätysaika",
+                            line("Label7", QStringLiteral("Ennätysaika :           sek"), 152));
+    Ennätysnopeus_ = valueBox(Tulos_, "Ennätysnopeus",
+                              line("Label8", QStringLiteral("Ennätysnopeus:        km/h"), 174));
+
+    line("Label9", QStringLiteral("Ongelmat:"), 198);
+    Rikki_ = new QListWidget(Tulos_);
+    Rikki_->setObjectName("Rikki");
+    Rikki_->setAccessibleName(QStringLiteral("Ongelmat"));
+    Rikki_->setGeometry(12, 216, 200, 62);
+    Rikki_->setFocusPolicy(Qt::NoFocus);
+
+    Command1_ = new QPushButton(QStringLiteral("Sulje"), Tulos_);
+    Command1_->setObjectName("Command1");
+    Command1_->setAccessibleName(Command1_->text());
+    Command1_->setGeometry(240, 246, 90, 30);
+    connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseThousand); });
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName("Timer1");
+    Timer1_->setTimerType(Qt::PreciseTimer);
+    connect(Timer1_, &QTimer::timeout, this, [this] { act(ThousandRaceTick); });
+    Timer2_ = new QTimer(this);
+    Timer2_->setObjectName("Timer2");
+    Timer2_->setTimerType(Qt::PreciseTimer);
+    connect(Timer2_, &QTimer::timeout, this, [this] { act(ThousandPreStartTick); });
+}
+
+// The value sits in the blank the caption leaves for it, before the unit.
+QLineEdit* Pitka::valueBox(QWidget* parent, const char* name, QLabel* caption) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    // Named by its caption up to the colon; the figure itself is its text.
+    box->setAccessibleName(caption->text().section(':', 0, 0).simplified());
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet("background: rgb(255, 255, 225);");
+    const QString text = caption->text();
+    const qsizetype colon = text.indexOf(':');
+    qsizetype unit = text.size();
+    while (unit > colon + 1 && text[unit - 1] != ' ') --unit;
+    constexpr int kValueWidth = 46;
+    QFont small = box->font();
+    small.setPointSizeF(caption->font().pointSizeF() * 0.8);
+    box->setFont(small);
+    const QFontMetrics fm(caption->font());
+    if (unit == text.size()) {
+        box->setGeometry(caption->x() + fm.horizontalAdvance(text) + 4, caption->y(), kValueWidth,
+                         caption->height());
+        return box;
+    }
+    const int from = fm.horizontalAdvance(text.left(colon + 1)) + 2;
+    const int to = fm.horizontalAdvance(text.left(unit)) - 2;
+    box->setGeometry(caption->x() + from, caption->y(), std::max(to - from, 28), caption->height());
+    return box;
+}
+
+QWidget* Pitka::road() const { return road_; }
+
+bool Pitka::wanted() const { return g().pitkä.visible; }
+
+void Pitka::follow() {
+    auto keep = [](QTimer* q, const RaceTimer& r) {
+        if (r.running()) {
+            if (q->interval() != r.interval) q->setInterval(r.interval);
+            if (!q->isActive()) q->start();
+        } else if (q->isActive()) {
+            q->stop();
+        }
+    };
+    keep(Timer1_, g().pitkä.Timer1);
+    keep(Timer2_, g().pitkä.Timer2);
+}
+
+void Pitka::refresh() {
+    const PitkäState& s = g().pitkä;
+    const StartLight lights[3] = {s.valo1, s.valo2, s.valo3};
+    for (int i = 0; i < 3; ++i) {
+        if (!lightsShown_ || shownLight_[i] != lights[i]) {
+            const QPixmap pm = LoadPicture(session_.folder(), LightPicture(lights[i]));
+            if (pm.isNull()) {
+                valo_[i]->clear();
+                valo_[i]->setStyleSheet(lights[i] == StartLight::punanen  ? "background: red;"
+                                        : lights[i] == StartLight::vihree ? "background: lime;"
+                                                                          : "background: black;");
+            } else {
+                valo_[i]->setPixmap(pm);
+            }
+            shownLight_[i] = lights[i];
+        }
+        valo_[i]->setVisible(s.valot);
+    }
+    lightsShown_ = true;
+
+    const QString distance = QString::number(s.matka);
+    if (matka_->text() != distance) matka_->setText(distance);
+    Kaasua_->setVisible(s.Kaasua);
+    if (s.Kaasua) Kaasua_->resize(std::max(1, Px(s.KaasuaWidth)), Kaasua_->height());
+    Keskeytä_->setVisible(s.Keskeytä);
+    road_->update();
+
+    Tulos_->setVisible(s.Tulos);
+    if (s.Tulos) {
+        if (shownTulos_ != g().Osa.background) {
+            Tulos_->setPixmap(LoadPicture(session_.folder(), g().Osa.background));
+            shownTulos_ = g().Osa.background;
+        }
+        Tulos_->raise();
+        Voittaja_->setText(Q(s.Voittaja));
+        QPalette pal = Voittaja_->palette();
+        const bool undecided = s.Voittaja == "Kumpi voittaa kilpailun??";
+        pal.setColor(QPalette::Window, undecided         ? QColor(255, 255, 0)
+                                       : s.VoittajaGreen ? QColor(0, 190, 0)
+                                                         : QColor(220, 0, 0));
+        pal.setColor(QPalette::WindowText, undecided ? Qt::black : Qt::white);
+        Voittaja_->setPalette(pal);
+        Loppuaika_->setText(Q(s.Loppuaika));
+        Palkinto_->setText(Q(s.Palkinto));
+        Reaktio_->setText(Q(s.Reaktio));
+        Huippunopeus_->setText(Q(s.Huippunopeus));
+        Ennätysaika_->setText(Q(s.Ennätysaika));
+        Ennätysnopeus_->setText(Q(s.Ennätysnopeus));
+        Rikki_->clear();
+        for (const std::string& r : s.Rikki) Rikki_->addItem(Q(r));
+        if (!Command1_->hasFocus()) Command1_->setFocus();
+    } else if (!road_->hasFocus()) {
+        road_->setFocus();
+    }
+}
+
+}  // namespace vorsti
