@@ -11,6 +11,7 @@
 #include "game/racing/pitka_texts.h"
 #include "game/racing/race_support.h"
 #include "game/racing/season.h"
+#include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
 
 namespace vorsti {
@@ -95,8 +96,8 @@ void CloseThousand(Context& cx) {
     p.Timer2.stop();
     p.Tulos = false;
 
-    // The coupon is settled here.
-    g.veikkaus.visible = false;
+    // A handed-in coupon is settled now, as after a quarter mile.
+    CouponAtRaceClose(cx);
 
     g.Vorsti.visible = true;
     p.visible = false;

@@ -10,6 +10,7 @@
 #include "game/racing/pitka.h"
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
+#include "game/racing/veikkaus.h"
 
 namespace vorsti {
 
@@ -63,6 +64,9 @@ void SetUpThousand(Context& cx) {
     PitkäState& p = g.pitkä;
     VorstiState& hub = g.Vorsti;
 
+    // The coupon of the last race close has raced all its pairs before this
+    // race begins.
+    FinishSettlement(cx);
     g.Vetotila = 0;
     AdvanceCalendar(g, 2);
     g.tie.Loppuaika = "0";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "game_fixture.h"
@@ -479,38 +480,70 @@ TEST_F(VeikkausTest, AStuckRandomSourceStillEndsThePair) {
     EXPECT_EQ(host.messages.size(), 1u);
 }
 
-TEST_F(VeikkausTest, CloseRaceStartsTheSettlementAndANewRaceFinishesIt) {
-    ReadyForAQuarterMile(g);
-    FitStockMosse(g);
-    g.Raha = 1000;
-    handedIn({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"1", "1", "1", "", ""});
-    g.veikkaus.voitto = "600";
-    g.tie.visible = true;
-    g.tie.Tulos = true;
-    g.Vorsti.visible = false;
-    random.fallback = 0.5;
+// Either kind of race settles the coupon at its close, and a new race of
+// either kind finishes a settlement still running.
+struct RaceKind {
+    const char* name;
+    void (*showResult)(GameRecord&);
+    void (*close)(Context&);
+    void (*setUp)(Context&);
+};
+const RaceKind kRaceKinds[] = {
+    {"quarter mile",
+     [](GameRecord& g) {
+         g.tie.visible = true;
+         g.tie.Tulos = true;
+     },
+     CloseRace, SetUpQuarterMile},
+    {"1000 m",
+     [](GameRecord& g) {
+         g.pitkä.visible = true;
+         g.pitkä.Tulos = true;
+     },
+     CloseThousand, SetUpThousand},
+};
 
-    CloseRace(cx);
+TEST_F(VeikkausTest, ARaceCloseStartsTheSettlementAndANewRaceFinishesIt) {
+    for (const RaceKind& kind : kRaceKinds) {
+        SCOPED_TRACE(kind.name);
+        host.messages.clear();
+        ReadyForAQuarterMile(g);
+        FitStockMosse(g);
+        g.Raha = 1000;
+        handedIn({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"1", "1", "1", "", ""});
+        g.veikkaus.voitto = "600";
+        kind.showResult(g);
+        g.Vorsti.visible = false;
+        random.fallback = 0.5;
 
-    EXPECT_TRUE(g.Vorsti.visible);
-    EXPECT_TRUE(g.veikkaus.visible);
-    EXPECT_EQ(g.veikkaus.Width, kResultsWidth);
-    EXPECT_TRUE(SettlementRunning(g));
-    EXPECT_EQ(g.veikkaus.Timer1, kSettleStepMs);
-    EXPECT_FALSE(g.Vorsti.Command29Enabled);
+        kind.close(cx);
 
-    // The player races again before the pairs have all raced: the coupon is
-    // settled in full first, and the new race finds the hub's button back on.
-    random.fallback = -1;
-    for (int j = 0; j < 3; ++j) Script(random, kOddWins);
-    random.fallback = 0.5;
-    SetUpQuarterMile(cx);
-    EXPECT_FALSE(SettlementRunning(g));
-    EXPECT_EQ(g.veikkaus.Timer1, 0);
-    EXPECT_EQ(texts(), std::vector<std::string>{std::string(kCouponWon) + "600"});
-    EXPECT_EQ(g.veikkaus.voitto, "0");
-    EXPECT_TRUE(g.Vorsti.Command29Enabled);
-    EXPECT_EQ(g.Vetotila, 0);
+        EXPECT_TRUE(g.Vorsti.visible);
+        EXPECT_TRUE(g.veikkaus.visible);
+        EXPECT_EQ(g.veikkaus.Width, kResultsWidth);
+        EXPECT_TRUE(SettlementRunning(g));
+        EXPECT_EQ(g.veikkaus.Timer1, kSettleStepMs);
+        EXPECT_FALSE(g.Vorsti.Command29Enabled);
+
+        // The player races again before the pairs have all raced: the coupon
+        // is settled in full first, and the new race finds the hub's button
+        // back on.
+        random.fallback = -1;
+        for (int j = 0; j < 3; ++j) Script(random, kOddWins);
+        random.fallback = 0.5;
+        host.messages.clear();
+        kind.setUp(cx);
+        EXPECT_FALSE(SettlementRunning(g));
+        EXPECT_EQ(g.veikkaus.Timer1, 0);
+        EXPECT_EQ(texts(), std::vector<std::string>{std::string(kCouponWon) + "600"});
+        EXPECT_EQ(g.veikkaus.voitto, "0");
+        EXPECT_TRUE(g.Vorsti.Command29Enabled);
+        EXPECT_EQ(g.Vetotila, 0);
+        g.tie = {};
+        g.pitkä.visible = false;
+        g.pitkä.Timer1.stop();
+        g.pitkä.Timer2.stop();
+    }
 }
 
 }  // namespace
