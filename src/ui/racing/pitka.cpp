@@ -9,6 +9,7 @@
 
 #include "game/racing/pitka.h"
 #include "ui/common/pictures.h"
+#include "ui/racing/result_panel.h"
 
 namespace vorsti {
 namespace {
@@ -216,75 +217,18 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     Keskeytä_->hide();
     connect(Keskeytä_, &QPushButton::clicked, this, [this] { act(AbortThousand); });
 
-    Tulos_ = new QLabel(this);
-    Tulos_->setObjectName("Tulos");
-    Tulos_->setAccessibleName(QStringLiteral("Kilpailun lopputulos"));
-    Tulos_->setGeometry(Px(3420), Px(2400), Px(5175), Px(4335));
-    Tulos_->setScaledContents(true);
-    Tulos_->setAutoFillBackground(true);
-    Tulos_->setFrameShape(QFrame::Box);
-    QPalette panel = Tulos_->palette();
-    panel.setColor(QPalette::Window, QColor(200, 200, 200));
-    Tulos_->setPalette(panel);
-    Tulos_->hide();
-    // The result stands on a light card, so it reads on any picture behind it.
-    auto* card = new QWidget(Tulos_);
-    card->setGeometry(6, 3, 333, 280);
-    card->setAutoFillBackground(true);
-    QPalette light = card->palette();
-    light.setColor(QPalette::Window, QColor(255, 255, 255, 215));
-    card->setPalette(light);
-
-    auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
-    title->setObjectName("Label2");
-    title->setGeometry(10, 6, 325, 20);
-    QFont heading = title->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    title->setFont(heading);
-    title->setAlignment(Qt::AlignCenter);
-
-    Voittaja_ = new QLabel(QStringLiteral("Kumpi voittaa kilpailun??"), Tulos_);
-    Voittaja_->setObjectName("Voittaja");
-    Voittaja_->setGeometry(10, 30, 325, 26);
-    Voittaja_->setAlignment(Qt::AlignCenter);
-    Voittaja_->setAutoFillBackground(true);
-    QFont bold = Voittaja_->font();
-    bold.setBold(true);
-    Voittaja_->setFont(bold);
-
-    auto line = [this](const char* name, const QString& text, int y) {
-        auto* l = new QLabel(text, Tulos_);
-        l->setObjectName(name);
-        QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 1.25);
-        l->setFont(f);
-        l->setGeometry(12, y, 250, 18);
-        return l;
-    };
-    Loppuaika_ = valueBox(Tulos_, "Loppuaika",
-                          line("Label3", QStringLiteral("Pitkänkisan aika:          sek"), 64));
-    Palkinto_ = valueBox(Tulos_, "Palkinto", line("Label4", QStringLiteral("Palkintosumma :"), 86));
-    Reaktio_ = valueBox(Tulos_, "Reaktio",
-                        line("Label5", QStringLiteral("Reaktioaika  :         sek"), 108));
-    Huippunopeus_ = valueBox(Tulos_, "Huippunopeus",
-                             line("Label6", QStringLiteral("Huippunopeus :          km/h"), 130));
-    Ennätysaika_ = valueBox(Tulos_, "Ennätysaika",
-                            line("Label7", QStringLiteral("Ennätysaika :           sek"), 152));
-    Ennätysnopeus_ = valueBox(Tulos_, "Ennätysnopeus",
-                              line("Label8", QStringLiteral("Ennätysnopeus:        km/h"), 174));
-
-    line("Label9", QStringLiteral("Ongelmat:"), 198);
-    Rikki_ = new QListWidget(Tulos_);
-    Rikki_->setObjectName("Rikki");
-    Rikki_->setAccessibleName(QStringLiteral("Ongelmat"));
-    Rikki_->setGeometry(12, 216, 200, 62);
-    Rikki_->setFocusPolicy(Qt::NoFocus);
-
-    Command1_ = new QPushButton(QStringLiteral("Sulje"), Tulos_);
-    Command1_->setObjectName("Command1");
-    Command1_->setAccessibleName(Command1_->text());
-    Command1_->setGeometry(240, 246, 90, 30);
+    const ResultPanel panel = BuildResultPanel(
+        this, {3420, 280, 2, QStringLiteral("Pitkänkisan aika:          sek"), "Huippunopeus", 250});
+    Tulos_ = panel.Tulos;
+    Voittaja_ = panel.Voittaja;
+    Loppuaika_ = panel.Loppuaika;
+    Palkinto_ = panel.Palkinto;
+    Reaktio_ = panel.Reaktio;
+    Huippunopeus_ = panel.Huippunopeus;
+    Ennätysaika_ = panel.Ennätysaika;
+    Ennätysnopeus_ = panel.Ennätysnopeus;
+    Rikki_ = panel.Rikki;
+    Command1_ = panel.Command1;
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseThousand); });
 
     Timer1_ = new QTimer(this);
@@ -295,37 +239,6 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     Timer2_->setObjectName("Timer2");
     Timer2_->setTimerType(Qt::PreciseTimer);
     connect(Timer2_, &QTimer::timeout, this, [this] { act(ThousandPreStartTick); });
-}
-
-// The value sits in the blank the caption leaves for it, before the unit.
-QLineEdit* Pitka::valueBox(QWidget* parent, const char* name, QLabel* caption) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    // Named by its caption up to the colon; the figure itself is its text.
-    box->setAccessibleName(caption->text().section(':', 0, 0).simplified());
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet("background: rgb(255, 255, 225);");
-    const QString text = caption->text();
-    const qsizetype colon = text.indexOf(':');
-    qsizetype unit = text.size();
-    while (unit > colon + 1 && text[unit - 1] != ' ') --unit;
-    constexpr int kValueWidth = 46;
-    QFont small = box->font();
-    small.setPointSizeF(caption->font().pointSizeF() * 0.8);
-    box->setFont(small);
-    const QFontMetrics fm(caption->font());
-    if (unit == text.size()) {
-        box->setGeometry(caption->x() + fm.horizontalAdvance(text) + 4, caption->y(), kValueWidth,
-                         caption->height());
-        return box;
-    }
-    const int from = fm.horizontalAdvance(text.left(colon + 1)) + 2;
-    const int to = fm.horizontalAdvance(text.left(unit)) - 2;
-    box->setGeometry(caption->x() + from, caption->y(), std::max(to - from, 28), caption->height());
-    return box;
 }
 
 QWidget* Pitka::road() const { return road_; }

@@ -28,8 +28,6 @@ public:
     QWidget* road() const;
 
 private:
-    QLineEdit* valueBox(QWidget* parent, const char* name, QLabel* caption);
-
     PitkäRoad* road_;
     std::array<QLabel*, 3> valo_{};
     std::array<StartLight, 3> shownLight_{};

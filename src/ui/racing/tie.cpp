@@ -11,6 +11,7 @@
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "ui/common/pictures.h"
+#include "ui/racing/result_panel.h"
 
 namespace vorsti {
 namespace {
@@ -317,80 +318,18 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
 
     katu_ = new Katu(session, this);
 
-    Tulos_ = new QLabel(this);
-    Tulos_->setObjectName("Tulos");
-    Tulos_->setAccessibleName(QStringLiteral("Kilpailun lopputulos"));
-    Tulos_->setGeometry(Px(3720), Px(2400), Px(5175), Px(4335));
-    Tulos_->setScaledContents(true);
-    Tulos_->setAutoFillBackground(true);
-    Tulos_->setFrameShape(QFrame::Box);
-    QPalette panel = Tulos_->palette();
-    panel.setColor(QPalette::Window, QColor(200, 200, 200));
-    Tulos_->setPalette(panel);
-    Tulos_->hide();
-    // The result stands on a light card, so it reads on any picture behind it (the
-    // chequered flag among them), which shows round the card.
-    auto* card = new QWidget(Tulos_);
-    card->setGeometry(6, 3, 333, 214);
-    card->setAutoFillBackground(true);
-    QPalette light = card->palette();
-    light.setColor(QPalette::Window, QColor(255, 255, 255, 215));
-    card->setPalette(light);
-
-    auto* title = new QLabel(QStringLiteral("Kilpailun lopputulos"), Tulos_);
-    title->setObjectName("Label1");
-    title->setGeometry(10, 6, 325, 20);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-
-    Voittaja_ = new QLabel(QStringLiteral("Kumpi voittaa kilpailun??"), Tulos_);
-    Voittaja_->setObjectName("Voittaja");
-    Voittaja_->setGeometry(10, 30, 325, 26);
-    Voittaja_->setAlignment(Qt::AlignCenter);
-    Voittaja_->setAutoFillBackground(true);
-    QFont bold = Voittaja_->font();
-    bold.setBold(true);
-    Voittaja_->setFont(bold);
-
-    auto caption = [this](const char* name, const QString& text, int y) {
-        auto* l = new QLabel(text, Tulos_);
-        l->setObjectName(name);
-        // Large enough that the blanks before each unit hold its number.
-        QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 1.25);
-        l->setFont(f);
-        l->setGeometry(12, y, 230, 18);
-        return l;
-    };
-    Loppuaika_ =
-        valueBox(Tulos_, "Loppuaika",
-                 caption("Label2", QStringLiteral("Varttimailin aika:           sek"), 64));
-    Palkinto_ =
-        valueBox(Tulos_, "Palkinto", caption("Label3", QStringLiteral("Palkintosumma :"), 86));
-    Reaktio_ = valueBox(Tulos_, "Reaktio",
-                        caption("Label4", QStringLiteral("Reaktioaika  :         sek"), 108));
-    Huippunopeus2_ =
-        valueBox(Tulos_, "Huippunopeus2",
-                 caption("Label5", QStringLiteral("Huippunopeus :          km/h"), 130));
-    Ennätysaika_ = valueBox(Tulos_, "Ennätysaika",
-                            caption("Label6", QStringLiteral("Ennätysaika :           sek"), 152));
-    Ennätysnopeus_ = valueBox(Tulos_, "Ennätysnopeus",
-                              caption("Label7", QStringLiteral("Ennätysnopeus:        km/h"), 174));
-
-    caption("Label8", QStringLiteral("Ongelmat:"), 198);
-    Rikki_ = new QListWidget(Tulos_);
-    Rikki_->setObjectName("Rikki");
-    Rikki_->setAccessibleName(QStringLiteral("Ongelmat"));
-    Rikki_->setGeometry(12, 216, 200, 62);
-    Rikki_->setFocusPolicy(Qt::NoFocus);
-
-    Command1_ = new QPushButton(QStringLiteral("Sulje"), Tulos_);
-    Command1_->setObjectName("Command1");
-    Command1_->setAccessibleName(Command1_->text());
-    Command1_->setGeometry(240, 246, 90, 30);
+    const ResultPanel panel = BuildResultPanel(
+        this, {3720, 214, 1, QStringLiteral("Varttimailin aika:           sek"), "Huippunopeus2", 230});
+    Tulos_ = panel.Tulos;
+    Voittaja_ = panel.Voittaja;
+    Loppuaika_ = panel.Loppuaika;
+    Palkinto_ = panel.Palkinto;
+    Reaktio_ = panel.Reaktio;
+    Huippunopeus2_ = panel.Huippunopeus;
+    Ennätysaika_ = panel.Ennätysaika;
+    Ennätysnopeus_ = panel.Ennätysnopeus;
+    Rikki_ = panel.Rikki;
+    Command1_ = panel.Command1;
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseRace); });
 
     Timer1_ = new QTimer(this);
@@ -401,40 +340,6 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     Timer2_->setObjectName("Timer2");
     Timer2_->setTimerType(Qt::PreciseTimer);
     connect(Timer2_, &QTimer::timeout, this, [this] { act(PreStartTick); });
-}
-
-// The value sits in the blank the caption leaves for it, before the unit.
-QLineEdit* tie::valueBox(QWidget* parent, const char* name, QLabel* caption) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    // Named by its caption up to the colon; the figure itself is its text.
-    box->setAccessibleName(caption->text().section(':', 0, 0).simplified());
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet("background: rgb(255, 255, 225);");
-    const QString text = caption->text();
-    const qsizetype colon = text.indexOf(':');
-    qsizetype unit = text.size();
-    while (unit > colon + 1 && text[unit - 1] != ' ') --unit;
-    constexpr int kValueWidth = 46;
-    QFont small = box->font();
-    small.setPointSizeF(caption->font().pointSizeF() * 0.8);
-    box->setFont(small);
-    if (unit == text.size()) {
-        // No unit after the number: the box follows the caption.
-        const QFontMetrics fm(caption->font());
-        box->setGeometry(caption->x() + fm.horizontalAdvance(text) + 4, caption->y(), kValueWidth,
-                         caption->height());
-        return box;
-    }
-    // The blank between the caption and its unit holds the number.
-    const QFontMetrics fm(caption->font());
-    const int from = fm.horizontalAdvance(text.left(colon + 1)) + 2;
-    const int to = fm.horizontalAdvance(text.left(unit)) - 2;
-    box->setGeometry(caption->x() + from, caption->y(), std::max(to - from, 28), caption->height());
-    return box;
 }
 
 QWidget* tie::road() const { return katu_; }

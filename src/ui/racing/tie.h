@@ -27,8 +27,6 @@ public:
     QWidget* road() const;
 
 private:
-    QLineEdit* valueBox(QWidget* parent, const char* name, QLabel* caption);
-
     QLabel* tausta_;
     Katu* katu_;
     QLabel* Tulos_;
