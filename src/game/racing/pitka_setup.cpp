@@ -18,13 +18,6 @@ using namespace race;
 
 namespace {
 
-// Sponsor logos the opponent may carry, by the draw 1 to 15 (the same as on
-// the quarter mile).
-constexpr const char* kOpponentLogos[15] = {"Picture43", "Picture60", "Picture45", "Picture42",
-                                            "Picture5",  "Picture4",  "Picture51", "Picture50",
-                                            "Picture37", "Picture41", "Picture53", "Picture54",
-                                            "Picture55", "Picture59", "Picture2"};
-
 constexpr std::array<std::string_view, 4> kTopFuelCars = {"Picture36", "Picture68", "Picture69",
                                                           "Picture70"};
 
@@ -101,7 +94,7 @@ void SetUpThousand(Context& cx) {
 
     p.Tarra3Visible = false;
     if (cx.random.pick(2) == 2) {
-        p.Tarra3 = SponsorLogoPath(kOpponentLogos[std::clamp(cx.random.pick(15), 1, 15) - 1]);
+        p.Tarra3 = SponsorLogoPath(race::kOpponentLogos[std::clamp(cx.random.pick(15), 1, 15) - 1]);
         p.Tarra3Visible = true;
     }
 

@@ -53,12 +53,6 @@ const char* EngineSample(int cylinders, int hp) {
     return "/äänet/v8.wav";
 }
 
-// Sponsor logos the opponent may carry, by the draw 1 to 15.
-constexpr const char* kOpponentLogos[15] = {"Picture43", "Picture60", "Picture45", "Picture42",
-                                            "Picture5",  "Picture4",  "Picture51", "Picture50",
-                                            "Picture37", "Picture41", "Picture53", "Picture54",
-                                            "Picture55", "Picture59", "Picture2"};
-
 int MarkWidthFor(double hp2) {
     if (hp2 < 110) return 60;
     if (hp2 < 250) return 75;
@@ -166,7 +160,7 @@ void SetUpQuarterMile(Context& cx) {
 
     t.tarra3Visible = false;
     if (cx.random.pick(2) == 2) {
-        t.tarra3 = SponsorLogoPath(kOpponentLogos[cx.random.pick(15) - 1]);
+        t.tarra3 = SponsorLogoPath(race::kOpponentLogos[cx.random.pick(15) - 1]);
         t.tarra3Visible = true;
     }
 

@@ -9,6 +9,11 @@
 
 namespace vorsti::race {
 
+// Sponsor logos an opponent may carry, by the draw 1 to 15, in both races.
+inline constexpr const char* kOpponentLogos[15] = {
+    "Picture43", "Picture60", "Picture45", "Picture42", "Picture5",  "Picture4",  "Picture51", "Picture50",
+    "Picture37", "Picture41", "Picture53", "Picture54", "Picture55", "Picture59", "Picture2"};
+
 // A number as a text box holds it: decimal comma, empty or unreadable = 0.
 double Num(std::string_view text);
 // A number written into a text box: up to 15 significant digits, so that
