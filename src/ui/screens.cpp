@@ -3,6 +3,9 @@
 #include "game/shell/alku.h"
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
+#include "ui/racing/cup.h"
+#include "ui/racing/maailma.h"
+#include "ui/racing/osa.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/shell/alku.h"
@@ -40,6 +43,13 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Asetukset(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
                               [&session, stage] { new Topten(session, stage); });
+    // The competitions: the class screen, the world map and the bracket.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Osa.visible; },
+                              [&session, stage] { new Osa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Maailma.visible; },
+                              [&session, stage] { new Maailma(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.cup.visible; },
+                              [&session, stage] { new Cup(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {
