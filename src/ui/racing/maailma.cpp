@@ -52,8 +52,12 @@ Maailma::Maailma(Session& session, QWidget* stage)
         // A flag is a button: it is named by the competition it enters.
         l->setAccessibleName(QString::fromUtf8(e.what));
         l->installEventFilter(this);
-        const Picture picture = FlagPicture(e.name);
-        l->setPixmap(LoadPicture(session.folder(), picture));
+        const QPixmap flag = LoadPicture(session.folder(), FlagPicture(e.name));
+        if (flag.isNull())
+            // Without its picture a flag is still a box to point at and click.
+            l->setStyleSheet("background: rgba(200, 30, 30, 140); border: 1px solid black;");
+        else
+            l->setPixmap(flag);
         events_[i] = l;
     }
     Nimi_ = label("Nimi", QString::fromUtf8("Valitse osallistumismaa"), 3480, 4800, 2895, 255);

@@ -41,13 +41,13 @@ Osa::Osa(Session& session, QWidget* stage) : Screen(session, "Osa", 6435, 4395, 
     Text1_ = label("Text1", QString(), 2400, 120, 3900, 2175);
     Text1_->setWordWrap(true);
     Text1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Text1_->setStyleSheet("color: black; background: white; padding: 3px;");
+    Text1_->setStyleSheet("color: black; background: white; padding: 3px; font-size: 8pt;");
 
-    auto* Label1 = label("Label1", QString::fromUtf8("Osallistumismaksu:"), 2400, 2400, 1815, 255);
-    Maksaa_ = label("Maksaa", QString(), 4320, 2400, 1000, 255);
+    auto* Label1 = label("Label1", QString::fromUtf8("Osallistumismaksu:"), 2400, 2400, 2280, 255);
+    Maksaa_ = label("Maksaa", QString(), 4800, 2400, 1500, 255);
     auto* Label2 =
-        label("Label2", QString::fromUtf8("Hevosvoima rajoitus:"), 2400, 2700, 1815, 255);
-    HPRaja_ = label("HPRaja", QString(), 4320, 2700, 1000, 255);
+        label("Label2", QString::fromUtf8("Hevosvoima rajoitus:"), 2400, 2700, 2280, 255);
+    HPRaja_ = label("HPRaja", QString(), 4800, 2700, 1500, 255);
     for (QLabel* l : {Label1, Maksaa_, Label2, HPRaja_}) l->setStyleSheet(kPanelStyle);
 
     kaara_ = label("kaara", QString(), 120, 3120, 1500, 1000);
