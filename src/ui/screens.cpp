@@ -4,6 +4,9 @@
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
 #include "ui/racing/pitka.h"
+#include "ui/racing/cup.h"
+#include "ui/racing/maailma.h"
+#include "ui/racing/osa.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/racing/veikkaus.h"
@@ -50,6 +53,13 @@ void OfferScreens(Session& session, QWidget* stage) {
     session.addScreenOnDemand(
         [](const GameRecord& g) { return g.veikkaus.visible || g.veikkaus.Timer1 > 0; },
         [&session, stage] { new Veikkaus(session, stage); });
+    // The competitions: the class screen, the world map and the bracket.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Osa.visible; },
+                              [&session, stage] { new Osa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Maailma.visible; },
+                              [&session, stage] { new Maailma(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.cup.visible; },
+                              [&session, stage] { new Cup(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

@@ -47,7 +47,7 @@ void MarkUnder(RoadItem& mark, const RoadItem& car) {
 
 }  // namespace
 
-std::int64_t QuarterMileRisk(const GameRecord& g) {
+std::int64_t QuarterMileRisk(const GameRecord& g, RiskFor kind) {
     const VorstiState& hub = g.Vorsti;
     std::int64_t m = 3 * static_cast<std::int64_t>(g.Hevosvoimat);
     if (hub.rajoitin.value) m += 200;
@@ -55,9 +55,10 @@ std::int64_t QuarterMileRisk(const GameRecord& g) {
     if (hub.laskettu.value) m += 100;
     if (hub.avarrettu.value) m += 50;
     m += BoostRisk(g.Säädöt.bar);
-    if (g.Säädöt.Ilovarmuus) m += 250;
+    if (g.Säädöt.Ilovarmuus && kind == RiskFor::hubRace) m += 250;
     if (hub.männät.value && m > 100) m -= 100;
     if (!g.Cooler.empty() && m > 50) m -= 50;
+    if (kind == RiskFor::worldChampionship) return m;
     if (g.Alku.Taso == 1) m += 200;
     if (g.Alku.Taso == 0) m = Int(static_cast<double>(m) / 2);
     return m;

@@ -9,7 +9,10 @@ namespace vorsti {
 
 // The breakdown risk of a quarter-mile race, built at its setup from the
 // car's power, its risky tuning and the difficulty.
-std::int64_t QuarterMileRisk(const GameRecord& g);
+// A competition's entry leaves out the nitrous inspection; the world
+// championship's also leaves out the difficulty.
+enum class RiskFor { hubRace, competition, worldChampionship };
+std::int64_t QuarterMileRisk(const GameRecord& g, RiskFor kind = RiskFor::hubRace);
 
 // The player's car breaks: draws which part goes (1 to 8). A draw whose part
 // is missing, and draw 7, change nothing.

@@ -62,6 +62,85 @@ int MarkWidthFor(double hp2) {
 
 }  // namespace
 
+namespace race {
+
+void SizeCars(Context& cx) {
+    TieState& t = cx.g.tie;
+    SizeToPicture(cx.folder, t.sinä, t.sinäBox);
+    SizeToPicture(cx.folder, t.vastus, t.vastusBox);
+}
+
+void StartEngineSound(Context& cx) {
+    GameRecord& g = cx.g;
+    if (!EffectsOn(g)) return;
+    const int cylinders = static_cast<int>(NumberOr0(g.Vorsti.Pytty));
+    if (cx.host.soundSetSlot(SoundControl::tie, 10)) {
+        cx.host.soundLoadSample(SoundControl::tie, EngineSample(cylinders, g.Hevosvoimat));
+        cx.host.soundSetFrequency(SoundControl::tie, 11900);
+        cx.host.soundPlaySample(SoundControl::tie, true);
+    }
+    if (!g.Turbo.empty()) PlaySlot(cx, 9, true);
+}
+
+void DrawOpponentSticker(Context& cx) {
+    TieState& t = cx.g.tie;
+    t.tarra3Visible = false;
+    if (cx.random.pick(2) == 2) {
+        t.tarra3 = SponsorLogoPath(kOpponentLogos[cx.random.pick(15) - 1]);
+        t.tarra3Visible = true;
+    }
+}
+
+void PlaceMarks(Context& cx) {
+    GameRecord& g = cx.g;
+    TieState& t = g.tie;
+    const VorstiState& hub = g.Vorsti;
+    t.raita3Width = t.raita4Width = MarkWidthFor(Num(t.Hp2));
+
+    // Left marks sit by the car's left wheels, right marks by its right ones.
+    t.raita1.Left = t.sinäBox.Left + 25;
+    t.raita3.Left = t.vastusBox.Left + 25;
+    t.raita2.Left = static_cast<int>(Int(t.sinäBox.Left + t.sinäBox.Width - (t.raita2Width + 25)));
+    t.raita4.Left =
+        static_cast<int>(Int(t.vastusBox.Left + t.vastusBox.Width - (t.raita4Width + 25)));
+
+    const int playerMarkTop = hub.lukko.enabled ? 120 : 500;
+    t.raita1.Top = t.raita2.Top = playerMarkTop;
+    t.raita3.Top = t.raita4.Top = 120;
+    if (hub.lukko.value) {
+        t.raita1.visible = t.raita2.visible = true;
+    } else {
+        const bool right = cx.random.pick(2) == 1;
+        t.raita2.visible = right;
+        t.raita1.visible = !right;
+    }
+    switch (cx.random.pick(4)) {
+        case 1:
+            t.raita4.visible = true, t.raita3.visible = false;
+            break;
+        case 2:
+            t.raita3.visible = true, t.raita4.visible = false;
+            break;
+        default:
+            t.raita3.visible = t.raita4.visible = true;
+            break;
+    }
+}
+
+int RevStep(const GameRecord& g) {
+    const VorstiState& hub = g.Vorsti;
+    int step = 1;
+    if (g.Hevosvoimat > 600)
+        step = 3;
+    else if (g.Hevosvoimat > 200)
+        step = 2;
+    if (hub.laskettu.value && hub.avarrettu.value && hub.venttiilit.value && hub.vauhtipyörä.value)
+        step += 1;
+    return step;
+}
+
+}  // namespace race
+
 void LaunchQuarterMile(Context& cx) {
     GameRecord& g = cx.g;
     Click(cx);
@@ -101,15 +180,7 @@ void SetUpQuarterMile(Context& cx) {
     const int tag = Difficulty(g);
     if (tag != g.Alku.Taso) g.Alku.Taso = std::clamp(tag, 0, 2);
 
-    if (EffectsOn(g)) {
-        const int cylinders = static_cast<int>(NumberOr0(hub.Pytty));
-        if (cx.host.soundSetSlot(SoundControl::tie, 10)) {
-            cx.host.soundLoadSample(SoundControl::tie, EngineSample(cylinders, g.Hevosvoimat));
-            cx.host.soundSetFrequency(SoundControl::tie, 11900);
-            cx.host.soundPlaySample(SoundControl::tie, true);
-        }
-        if (!g.Turbo.empty()) PlaySlot(cx, 9, true);
-    }
+    StartEngineSound(cx);
 
     g.race.Vaihde = 1;
     t.visible = true;
@@ -132,8 +203,7 @@ void SetUpQuarterMile(Context& cx) {
     t.valo1 = t.valo2 = t.valo3 = StartLight::musta;
     t.taulu = true;
     t.sinä = hub.Auto;
-    SizeToPicture(cx.folder, t.sinä, t.sinäBox);
-    SizeToPicture(cx.folder, t.vastus, t.vastusBox);
+    SizeCars(cx);
 
     g.race.Omavauhti = 1;
     g.race.Vastusvauhti = 1;
@@ -158,53 +228,12 @@ void SetUpQuarterMile(Context& cx) {
     static constexpr int kPush[4] = {10, 25, 40, 60};
     t.KaasuaTag = kPush[std::clamp(g.Säädöt.Seos, 0, 3)];
 
-    t.tarra3Visible = false;
-    if (cx.random.pick(2) == 2) {
-        t.tarra3 = SponsorLogoPath(race::kOpponentLogos[cx.random.pick(15) - 1]);
-        t.tarra3Visible = true;
-    }
-
-    t.raita3Width = t.raita4Width = MarkWidthFor(Num(t.Hp2));
-
-    // Left marks sit by the car's left wheels, right marks by its right ones.
-    t.raita1.Left = t.sinäBox.Left + 25;
-    t.raita3.Left = t.vastusBox.Left + 25;
-    t.raita2.Left = static_cast<int>(Int(t.sinäBox.Left + t.sinäBox.Width - (t.raita2Width + 25)));
-    t.raita4.Left =
-        static_cast<int>(Int(t.vastusBox.Left + t.vastusBox.Width - (t.raita4Width + 25)));
-
-    const int playerMarkTop = hub.lukko.enabled ? 120 : 500;
-    t.raita1.Top = t.raita2.Top = playerMarkTop;
-    t.raita3.Top = t.raita4.Top = 120;
-    if (hub.lukko.value) {
-        t.raita1.visible = t.raita2.visible = true;
-    } else {
-        const bool right = cx.random.pick(2) == 1;
-        t.raita2.visible = right;
-        t.raita1.visible = !right;
-    }
-    switch (cx.random.pick(4)) {
-        case 1:
-            t.raita4.visible = true, t.raita3.visible = false;
-            break;
-        case 2:
-            t.raita3.visible = true, t.raita4.visible = false;
-            break;
-        default:
-            t.raita3.visible = t.raita4.visible = true;
-            break;
-    }
+    DrawOpponentSticker(cx);
+    PlaceMarks(cx);
 
     t.maksu = QuarterMileRisk(g);
 
-    int step = 1;
-    if (g.Hevosvoimat > 600)
-        step = 3;
-    else if (g.Hevosvoimat > 200)
-        step = 2;
-    if (hub.laskettu.value && hub.avarrettu.value && hub.venttiilit.value && hub.vauhtipyörä.value)
-        step += 1;
-    g.race.Kierrosaskel = step;
+    g.race.Kierrosaskel = RevStep(g);
 
     t.hp = g.Hevosvoimat;
     t.väli = Num(hub.Väli);

@@ -29,6 +29,19 @@ void SlotRate(Context& cx, int slot, int hertz);
 // The start screen's click.
 void Click(Context& cx);
 
+// Pieces of a race's setup that the hub's race and a cup heat share.
+// Each car's box sizes itself to its picture.
+void SizeCars(Context& cx);
+// The engine note in slot 10 by cylinder count, and the turbo's whine.
+void StartEngineSound(Context& cx);
+// The opponent's sponsor sticker: shown on one draw in two, with a drawn logo.
+void DrawOpponentSticker(Context& cx);
+// The tyre marks: the opponent's widths by its power, their places, and
+// which of them show.
+void PlaceMarks(Context& cx);
+// How fast the revs climb: by power, plus one for the fully machined head.
+int RevStep(const GameRecord& g);
+
 // Whether the race is a bracket race of the champions' cup.
 bool CupRace(const GameRecord& g);
 

@@ -16,7 +16,7 @@ bool Refuse(Context& cx, const char* text) {
 
 }  // namespace
 
-bool RaceReady(Context& cx) {
+bool PartsPresent(Context& cx) {
     GameRecord& g = cx.g;
     if (g.Moottori.empty()) return Refuse(cx, "Sinulla ei ole moottoria..");
     if (g.Kansi.empty()) return Refuse(cx, "Sinulla ei ole kantta..");
@@ -30,7 +30,23 @@ bool RaceReady(Context& cx) {
                       "Ilman pakosarjaa voi kyllä ajaa,mutta irrota edes se irrallinen turbo!!");
     if (g.Kumet.empty())
         return Refuse(cx, "Aika turha lähteä kiihdyttään pelkillä vanteilla, osta kumet!");
-    if (g.Imusarja.empty()) return Refuse(cx, "Ilman imusarjaa ei pitkälle pääse.");
+    return true;
+}
+
+bool HeadSuitsEngine(Context& cx) {
+    const GameRecord& g = cx.g;
+    if (g.Kansi == "vakio kansi") return true;
+    const int cylinders = static_cast<int>(NumberOr0(g.Vorsti.Pytty));
+    if (!HeadFits(g.Kansi, cylinders))
+        return Refuse(cx, "Kantesi ei täsmää moottoriin, vaihda kansi..");
+    return true;
+}
+
+bool RaceReady(Context& cx, Intake intake) {
+    GameRecord& g = cx.g;
+    if (!PartsPresent(cx)) return false;
+    if (intake == Intake::required && g.Imusarja.empty())
+        return Refuse(cx, "Ilman imusarjaa ei pitkälle pääse.");
 
     // The fuel system kind and the cylinder count come from the figures.
     RequestRecalculation(g);
@@ -70,12 +86,7 @@ bool RaceReady(Context& cx) {
         }
     }
 
-    if (g.Kansi != "vakio kansi") {
-        const int cylinders = static_cast<int>(NumberOr0(g.Vorsti.Pytty));
-        if (!HeadFits(g.Kansi, cylinders))
-            return Refuse(cx, "Kantesi ei täsmää moottoriin, vaihda kansi..");
-    }
-    return true;
+    return HeadSuitsEngine(cx);
 }
 
 }  // namespace vorsti

@@ -7,6 +7,7 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
+#include "game/racing/cup.h"
 #include "game/racing/opponents.h"
 #include "game/racing/season_texts.h"
 #include "game/racing/veikkaus.h"
@@ -303,8 +304,7 @@ void CloseRace(Context& cx) {
     // A cup race won or lost goes on in the cup bracket, which the cup
     // screen brings; everything else (also a cup race given up on the line)
     // is a division race.
-    const bool cupDecided = g.cup.visible && g.tie.sinäBox.Top != g.tie.vastusBox.Top;
-    if (!cupDecided) SeasonStep(cx);
+    if (!CloseCupRace(cx)) SeasonStep(cx);
 
     ChooseNextOpponent(cx);
 }

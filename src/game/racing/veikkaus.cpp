@@ -205,7 +205,7 @@ void PutCouponAway(Context& cx) {
 
 void CouponInfo(Context& cx) {
     PlayMenuSound(cx, kChooseSound);
-    cx.host.message(std::string(kInfo));
+    cx.host.message(std::string(kCouponInfo));
 }
 
 void CouponAtRaceClose(Context& cx) {

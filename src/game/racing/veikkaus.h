@@ -10,7 +10,7 @@
 
 namespace vorsti {
 
-inline constexpr std::string_view kInfo =
+inline constexpr std::string_view kCouponInfo =
     "Sinun täytyy valita vähintään 3 veikkauskohdetta, enintään 5. Kohde valitaan "
     "painamalla auton kuvaa jota veikataan. Kohteen voi perua painamalla numeroa jota on "
     "veikattu. Panos vaihtelee riippuen siitä missä divisioonassa olet. Alkudivisioonissa "

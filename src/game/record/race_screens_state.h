@@ -215,10 +215,26 @@ struct TaulukkoState : ScreenState {
 struct MaailmaState : ScreenState {
     TaggedPicture USA{true, "0"}, Englanti{true, "0"}, Saksa{true, "0"}, Ranska{true, "0"},
         Venäjä{true, "0"}, Maailmacup{false, "0"};
+    // The competition under the pointer: its name, limit and fee, and an
+    // enlarged copy of its flag (the key of the flag, empty = none).
+    std::string Nimi = "Valitse osallistumismaa";
+    std::string HPRaja;
+    std::string Maksaa;
+    bool Lippu = false;
+    std::string LippuFlag;
 };
 
-struct OsaState : ScreenState {};
-
+// The class competitions `Osa`.
+struct OsaState : ScreenState {
+    std::string Text1;  // the chosen class's description; empty = none chosen
+    std::string Maksaa;
+    std::string HPRaja;
+    bool Osallistu = false;  // enabled: the car may enter the chosen class
+    // `Command1` to `Command5`: a won class's button is disabled.
+    std::array<bool, 5> classEnabled{true, true, true, true, true};
+    bool Command7 = false;  // "Maailman cup": only once every class is won
+    Picture kaara;          // copy of the car's picture
+};
 // The colour of a pick label: light blue while the coupon is filled in, red
 // for a wrong pick and green for a right one once the pairs have raced.
 enum class PickColour { vaalea, punainen, vihreä };
@@ -243,6 +259,16 @@ struct VeikkausState : ScreenState {  // background: /kuvat/punatausta.jpg
     int nextPair = 0;
 };
 
-struct CupState : ScreenState {};
+// The bracket `cup` on which every knock-out competition runs.
+struct CupState : ScreenState {
+    // The caption names the running competition.
+    std::string Caption;
+    // `Label1` to `Label31`: sixteen first-heat slots, eight, four, the two
+    // finalists and the winner. `Label1` is always the player.
+    std::array<std::string, 31> Label{};
+    std::string ajo = "0";  // the next heat, 1 to 4; 5 once the final is won
+    // The picture of the prize: the competition's trophy or flag.
+    Picture palkinto;
+};
 
 }  // namespace vorsti

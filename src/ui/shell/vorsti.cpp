@@ -12,6 +12,8 @@
 #include "game/cars/kauppa.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka.h"
+#include "game/racing/cup.h"
+#include "game/racing/osa.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "game/racing/veikkaus.h"
@@ -220,6 +222,10 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenSäädöt); });
     connect(menu_[static_cast<int>(MenuButton::Command29)].button, &QPushButton::clicked, this,
             [this] { act(OpenVeikkaus); });
+    connect(menu_[static_cast<int>(MenuButton::Cuppi)].button, &QPushButton::clicked, this,
+            [this] { act(OpenChampionsCup); });
+    connect(menu_[static_cast<int>(MenuButton::command)].button, &QPushButton::clicked, this,
+            [this] { act(OpenOsa); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 

@@ -290,7 +290,7 @@ TEST_F(VeikkausTest, ButtonsPlayTheirSoundsAndPuttingAwayPaysNothing) {
     CouponInfo(cx);
     EXPECT_EQ(host.calls.front(), "soundSetSlot(Alku,2)");
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, kInfo);
+    EXPECT_EQ(host.messages[0].text, kCouponInfo);
 
     PickCar(cx, 1);
     host.calls.clear();

@@ -181,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(hub->findChild<QPushButton*>("Command17"), Qt::LeftButton);
                   },
                   "topten", true},
+        CloseCase{"ChampionsCup",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      s.act([](Context& cx) { cx.g.Vorsti.Cuppi = true; });
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Cuppi"), Qt::LeftButton);
+                  },
+                  "cup", true},
+        CloseCase{"ClassCompetitions",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("command"), Qt::LeftButton);
+                  },
+                  "Osa", true},
         CloseCase{"CarSettings",
                   [](Session& s, Stage&) {
                       ShowHub(s);
