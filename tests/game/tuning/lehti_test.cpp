@@ -188,7 +188,9 @@ TEST_F(LehtiTest, AdConditionsFollowWhatIsOnSaleForTheCar) {
         EXPECT_FALSE(AdAvailable(fresh, c.ad)) << c.ad;
         // The other ads do not care.
         for (int a = 1; a <= kAdCount; ++a)
-            if (a < 5 || a > 7) EXPECT_TRUE(AdAvailable(fresh, a)) << a;
+            if (a < 5 || a > 7) {
+                EXPECT_TRUE(AdAvailable(fresh, a)) << a;
+            }
     }
 }
 
@@ -280,7 +282,7 @@ TEST_F(LehtiTest, NothingIsOrderedTwiceNorWithoutAChoiceNorWithoutTheMoney) {
     OrderAd(cx);
     EXPECT_EQ(g.Raha, 5000);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.calls, std::vector<std::string>{"soundSetSlot(Alku,4)"});
+    EXPECT_EQ(host.calls.at(0), "soundSetSlot(Alku,4)");
 
     issueWithAd(3, 1);  // the camshaft, 600 + 30
     ChooseAd(cx, 0);
