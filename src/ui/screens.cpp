@@ -9,6 +9,7 @@
 #include "ui/shell/asetukset.h"
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
+#include "ui/tuning/lehti.h"
 #include "ui/tuning/saadot.h"
 #include "ui/tuning/tekniikka.h"
 
@@ -40,6 +41,8 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Asetukset(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
                               [&session, stage] { new Topten(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Lehti.visible; },
+                              [&session, stage] { new Lehti(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

@@ -30,25 +30,43 @@ bool Holds(const GameRecord& g, int n) {
     const auto ajoja = g.Ajoja;
     const auto vuosi = g.Vuosi;
     switch (n) {
-        case 1: return ajoja < 2;
-        case 2: return ajoja > 2 && ajoja < 5;
-        case 3: return ajoja > 5 && ajoja < 8;
-        case 4: return ajoja > 8;
-        case 5: return NumberOr0(g.Vorsti.voitto) > NumberOr0(g.Vorsti.tappio);
-        case 6: return g.Vorsti.ilokaasu.value == 1;
+        case 1:
+            return ajoja < 2;
+        case 2:
+            return ajoja > 2 && ajoja < 5;
+        case 3:
+            return ajoja > 5 && ajoja < 8;
+        case 4:
+            return ajoja > 8;
+        case 5:
+            return NumberOr0(g.Vorsti.voitto) > NumberOr0(g.Vorsti.tappio);
+        case 6:
+            return g.Vorsti.ilokaasu.value == 1;
         // Only the whole bars count: 1,8 bar is not enough, 2 is.
-        case 7: return static_cast<double>(Int(NumberOr0(g.Säädöt.bar))) > 1.2;
-        case 8: return vuosi == 1974;
-        case 9: return vuosi == 1976;
-        case 10: return vuosi == 1977;
-        case 11: return vuosi == 1979;
-        case 12: return vuosi == 1984;
-        case 13: return vuosi < 1970;
-        case 14: return vuosi >= 1971 && vuosi <= 1979;
-        case 15: return vuosi >= 1981 && vuosi <= 1989;
-        case 16: return vuosi > 1990;
-        case 18: return g.Vorsti.Cuppi;
-        default: return n >= 17 && n <= kNewsCount;
+        case 7:
+            return static_cast<double>(Int(NumberOr0(g.Säädöt.bar))) > 1.2;
+        case 8:
+            return vuosi == 1974;
+        case 9:
+            return vuosi == 1976;
+        case 10:
+            return vuosi == 1977;
+        case 11:
+            return vuosi == 1979;
+        case 12:
+            return vuosi == 1984;
+        case 13:
+            return vuosi < 1970;
+        case 14:
+            return vuosi >= 1971 && vuosi <= 1979;
+        case 15:
+            return vuosi >= 1981 && vuosi <= 1989;
+        case 16:
+            return vuosi > 1990;
+        case 18:
+            return g.Vorsti.Cuppi;
+        default:
+            return n >= 17 && n <= kNewsCount;
     }
 }
 
@@ -63,8 +81,7 @@ const Ad* FindAd(std::string_view text) {
 }
 
 std::string NewsItem(const GameRecord& g, int n, int w) {
-    if (n < 1 || n > kNewsCount || w < 1 || w > static_cast<int>(kNewsWords.size()) ||
-        !Holds(g, n))
+    if (n < 1 || n > kNewsCount || w < 1 || w > static_cast<int>(kNewsWords.size()) || !Holds(g, n))
         return {};
     std::string text(kNews[static_cast<std::size_t>(n - 1)]);
     // The words go in as they are, lower case even at the start of a sentence.
@@ -76,10 +93,14 @@ std::string NewsItem(const GameRecord& g, int n, int w) {
 
 bool AdAvailable(const GameRecord& g, int a) {
     switch (AdNumber(a).needs) {
-        case AdNeeds::rearAxles: return g.Tekniikka.Combo6Enabled;
-        case AdNeeds::turbos: return g.Tekniikka.Combo7Enabled;
-        case AdNeeds::coolers: return g.Tekniikka.Combo8Enabled;
-        case AdNeeds::nothing: break;
+        case AdNeeds::rearAxles:
+            return g.Tekniikka.Combo6Enabled;
+        case AdNeeds::turbos:
+            return g.Tekniikka.Combo7Enabled;
+        case AdNeeds::coolers:
+            return g.Tekniikka.Combo8Enabled;
+        case AdNeeds::nothing:
+            break;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cars/kauppa.h"
+#include "game/money/kiskuri.h"
 #include "game/money/spon.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
@@ -18,6 +19,7 @@
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
+#include "game/tuning/lehti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
 #include "ui/common/pictures.h"
@@ -214,6 +216,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenTaulukko); });
     connect(menu_[static_cast<int>(MenuButton::Command26)].button, &QPushButton::clicked, this,
             [this] { act(OpenSäädöt); });
+    connect(menu_[static_cast<int>(MenuButton::Command19)].button, &QPushButton::clicked, this,
+            [this] { act(BuyLehti); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 
@@ -278,6 +282,7 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Kiskuri_ = picture(this, "Kiskuri", QString(), 3600, 840, 3060, 3900);
     Kiskuri_->setAccessibleName(QStringLiteral("Kiskuri"));
     Kiskuri_->hide();
+    kiskuri_ = std::make_unique<KiskuriPanel>(session, Kiskuri_);
 
     follow();
     // The hub's own loading: it fills in the record before the first refresh
@@ -513,6 +518,7 @@ void Vorsti::refresh() {
     if (v.työstö) machining_->refresh(g());
     Kiskuri_->setVisible(v.Kiskuri);
     if (v.Kiskuri) showPicture(Kiskuri_, v.KiskuriBackground);
+    if (v.Kiskuri) kiskuri_->refresh(g());
 }
 
 void Vorsti::paintEvent(QPaintEvent* e) {
@@ -561,6 +567,7 @@ bool Vorsti::eventFilter(QObject* watched, QEvent* e) {
                 break;
             if (watched == Ohjeet_) act(OhjeetClicked);
             if (watched == Label8_) act(Label8Clicked);
+            if (watched == Visa_) act(OpenKiskuri);
             break;
         }
         default:

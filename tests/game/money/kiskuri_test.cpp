@@ -28,8 +28,8 @@ protected:
 
 TEST_F(KiskuriTest, OpeningShowsTheDebtAndShutsTheLoansWhileOneIsOwed) {
     g.Alku.Tehosteet = 1;
-    g.Kauppa.visible = g.Vorsti.talli2 = g.Vorsti.työstö = g.Tekniikka.visible =
-        g.Säädöt.visible = g.spon.visible = g.Taulukko.visible = g.Lehti.visible = true;
+    g.Kauppa.visible = g.Vorsti.talli2 = g.Vorsti.työstö = g.Tekniikka.visible = g.Säädöt.visible =
+        g.spon.visible = g.Taulukko.visible = g.Lehti.visible = true;
     OpenKiskuri(cx);
     EXPECT_EQ(host.calls.at(0), "soundSetSlot(Alku,2)");
     EXPECT_TRUE(g.Vorsti.Kiskuri);
@@ -56,8 +56,8 @@ struct LoanCase {
 };
 
 TEST_F(KiskuriTest, EachLoanPaysOutAndIsOwedWithInterestOneAtATime) {
-    for (const LoanCase c : {LoanCase{1, 3500, 4000}, LoanCase{2, 5500, 6000},
-                             LoanCase{3, 8500, 9000}}) {
+    for (const LoanCase c :
+         {LoanCase{1, 3500, 4000}, LoanCase{2, 5500, 6000}, LoanCase{3, 8500, 9000}}) {
         g.Raha = 500;
         g.Velka = 0;
         g.Alku.Tehosteet = 1;
@@ -106,8 +106,8 @@ TEST_F(KiskuriTest, LeavingStartsTheBankruptcyRumourOneVisitInFour) {
         double draw;
         bool rumour;
     };
-    for (const Case c : {Case{0.0, true}, Case{0.249, true}, Case{0.25, false},
-                         Case{0.99, false}}) {
+    for (const Case c :
+         {Case{0.0, true}, Case{0.249, true}, Case{0.25, false}, Case{0.99, false}}) {
         g.Lehti.Text1 = "news";
         g.Lehti.visible = false;
         g.Vorsti.Kiskuri = true;

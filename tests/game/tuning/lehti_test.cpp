@@ -39,8 +39,8 @@ protected:
     }
     // One issue whose only ad is number `a`, with the given postage (1 to 3).
     void issueWithAd(int a, int postage) {
-        for (double v : {Pick(1, 4), Pick(20, 30), Pick(1, 6), Pick(postage, 3), Pick(a, 29),
-                         Pick(1, 6)})
+        for (double v :
+             {Pick(1, 4), Pick(20, 30), Pick(1, 6), Pick(postage, 3), Pick(a, 29), Pick(1, 6)})
             random.push(v);
         BuyLehti(cx);
         ASSERT_EQ(g.Lehti.Myynti.size(), 1u);
@@ -139,13 +139,13 @@ TEST_F(LehtiTest, AnIssueDrawsPictureNewsPostageAndAdsInThatOrder) {
     g.Tekniikka.Combo6Enabled = false;  // a front-wheel-drive car
     g.Lehti.Myyntipalsta = true;
     g.Lehti.Myynti = {"old ad"};
-    for (double v : {Pick(3, 4),                  // picture 3
-                     Pick(8, 30), Pick(1, 6),     // 1974 news in 1980: nothing
-                     Pick(20, 30), Pick(2, 6),    // bad weather, "yleisö"
-                     Pick(3, 3),                  // postage 80
-                     Pick(5, 29), Pick(2, 6),     // the short rear axle: not for this car
-                     Pick(23, 29), Pick(6, 6),    // rims with tyres
-                     Pick(23, 29), Pick(1, 6)})   // the same again, and the list ends
+    for (double v : {Pick(3, 4),                 // picture 3
+                     Pick(8, 30), Pick(1, 6),    // 1974 news in 1980: nothing
+                     Pick(20, 30), Pick(2, 6),   // bad weather, "yleisö"
+                     Pick(3, 3),                 // postage 80
+                     Pick(5, 29), Pick(2, 6),    // the short rear axle: not for this car
+                     Pick(23, 29), Pick(6, 6),   // rims with tyres
+                     Pick(23, 29), Pick(1, 6)})  // the same again, and the list ends
         random.push(v);
     BuyLehti(cx);
 
@@ -155,9 +155,9 @@ TEST_F(LehtiTest, AnIssueDrawsPictureNewsPostageAndAdsInThatOrder) {
     EXPECT_EQ(g.Lehti.kuva, "/kuvat/lehti/kuva3.png");
     EXPECT_TRUE(g.Lehti.Text1.ends_with("olisi lämmintä, kertovat yleisö"));
     EXPECT_EQ(g.Lehti.Postimaksu, "80");
-    EXPECT_EQ(g.Lehti.Myynti, (std::vector<std::string>{
-                                  "14' peltivanteet renkailla. Hyvät. Hinta 500",
-                                  "14' peltivanteet renkailla. Hyvät. Hinta 500"}));
+    EXPECT_EQ(g.Lehti.Myynti,
+              (std::vector<std::string>{"14' peltivanteet renkailla. Hyvät. Hinta 500",
+                                        "14' peltivanteet renkailla. Hyvät. Hinta 500"}));
     EXPECT_TRUE(g.Lehti.visible);
     EXPECT_FALSE(g.Lehti.Myyntipalsta);
 }
@@ -179,9 +179,9 @@ TEST_F(LehtiTest, AdConditionsFollowWhatIsOnSaleForTheCar) {
         int ad;
         bool TekniikkaState::*list;
     };
-    for (const Case c : {Case{5, &TekniikkaState::Combo6Enabled},
-                         Case{6, &TekniikkaState::Combo7Enabled},
-                         Case{7, &TekniikkaState::Combo8Enabled}}) {
+    for (const Case c :
+         {Case{5, &TekniikkaState::Combo6Enabled}, Case{6, &TekniikkaState::Combo7Enabled},
+          Case{7, &TekniikkaState::Combo8Enabled}}) {
         GameRecord fresh;
         EXPECT_TRUE(AdAvailable(fresh, c.ad)) << c.ad;
         fresh.Tekniikka.*c.list = false;
@@ -195,16 +195,16 @@ TEST_F(LehtiTest, AdConditionsFollowWhatIsOnSaleForTheCar) {
 }
 
 TEST(LehtiAds, EveryAdSellsSomethingTheGameKnows) {
-    const std::vector<std::string_view> machining = {"Kartaani ja vauhtipyörä",
-                                                     "Tuplalevy kytkin", "Takomännät"};
+    const std::vector<std::string_view> machining = {"Kartaani ja vauhtipyörä", "Tuplalevy kytkin",
+                                                     "Takomännät"};
     for (int a = 1; a <= kAdCount; ++a) {
         const Ad& ad = AdNumber(a);
         EXPECT_EQ(FindAd(ad.text), &ad);
         EXPECT_TRUE(ad.text.ends_with("Hinta " + std::to_string(ad.price))) << ad.text;
-        const bool known = FindPart(ad.item) || FindAccessory(ad.item) ||
-                           std::find(machining.begin(), machining.end(), ad.item) !=
-                               machining.end() ||
-                           ad.item == "Vanteet ja kumet";
+        const bool known =
+            FindPart(ad.item) || FindAccessory(ad.item) ||
+            std::find(machining.begin(), machining.end(), ad.item) != machining.end() ||
+            ad.item == "Vanteet ja kumet";
         EXPECT_TRUE(known) << ad.item;
     }
     EXPECT_TRUE(FindPart("14´-Peltivanteet"));
@@ -362,9 +362,9 @@ TEST_F(LehtiTest, PanelsOpenAndCloseWithTheirSounds) {
         bool ads, own, up;
     };
     const Step steps[] = {
-        {ToggleMyyntipalsta, 2, true, false, true},  {ToggleMyyntipalsta, 2, false, false, true},
-        {OpenOstopalsta, 2, false, true, true},      {CloseOstopalsta, 1, false, false, true},
-        {ToggleMyyntipalsta, 2, true, false, true},  {OpenOstopalsta, 2, true, true, true},
+        {ToggleMyyntipalsta, 2, true, false, true}, {ToggleMyyntipalsta, 2, false, false, true},
+        {OpenOstopalsta, 2, false, true, true},     {CloseOstopalsta, 1, false, false, true},
+        {ToggleMyyntipalsta, 2, true, false, true}, {OpenOstopalsta, 2, true, true, true},
         {CloseLehti, 1, false, false, false},
     };
     for (const Step& s : steps) {
