@@ -1,5 +1,8 @@
 #include "ui/money/kiskuri.h"
 
+#include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <string>
 
 #include "ui/common/screen.h"
@@ -13,6 +16,41 @@ constexpr int kLoanButtonX = 2160;
 constexpr std::array<int, 3> kLoanButtonY = {960, 1800, 2640};
 constexpr int kLoanButtonWidth = 780;
 constexpr int kButtonHeight = 375;
+constexpr int kOffersTop = 840;
+constexpr int kLainaTop = 3400;
+
+// The offers keep their text whole for a screen reader; on screen each offer
+// stands beside its button and "Lainasi :" beside the debt, whatever the font
+// makes of the blanks between them.
+class OffersLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        static const QRegularExpression gap(QStringLiteral(" {2,}"));
+        const QStringList pieces = text().split(gap, Qt::SkipEmptyParts);
+        if (pieces.size() != 8) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        const QStringList blocks = {pieces[0], pieces.mid(1, 3).join('\n'),
+                                    pieces.mid(4, 3).join('\n'), pieces[7]};
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        const int lineHeight = fontMetrics().height();
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            const QRect room(0, 0, width(), height());
+            const QRect need = fontMetrics().boundingRect(room, Qt::TextWordWrap, blocks[i]);
+            // Centred on its button; the debt heading on the debt's line.
+            const int middle =
+                i < 3 ? Px(kLoanButtonY[std::size_t(i)] - kOffersTop + kButtonHeight / 2)
+                      : Px(kLainaTop - kOffersTop) + lineHeight / 2;
+            const int top = std::max(0, middle - need.height() / 2);
+            p.drawText(QRect(0, top, width(), height() - top), Qt::TextWordWrap, blocks[i]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -31,9 +69,9 @@ KiskuriPanel::KiskuriPanel(Session& session, QWidget* panel) : session_(session)
     heading->setObjectName(QStringLiteral("Otsikko"));
     heading->setGeometry(0, 0, Px(3060), Px(300));
 
-    auto* offers = new QLabel(Q(KiskuriOffers()), panel);
+    auto* offers = new OffersLabel(Q(KiskuriOffers()), panel);
     offers->setObjectName(QStringLiteral("Label13"));
-    offers->setGeometry(Px(120), Px(840), Px(1815), Px(2895));
+    offers->setGeometry(Px(120), Px(kOffersTop), Px(1815), Px(2895));
     offers->setTextFormat(Qt::PlainText);
     offers->setWordWrap(true);
     offers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +95,7 @@ KiskuriPanel::KiskuriPanel(Session& session, QWidget* panel) : session_(session)
 
     Laina_ = new QLabel(QStringLiteral("0"), panel);
     Laina_->setObjectName(QStringLiteral("Laina"));
-    Laina_->setGeometry(Px(960), Px(3400), Px(800), Px(255));
+    Laina_->setGeometry(Px(960), Px(kLainaTop), Px(800), Px(255));
     Laina_->setStyleSheet(QStringLiteral("color: #ff90c0;"));
 
     auto* leave = new QPushButton(QStringLiteral("Poistu"), panel);

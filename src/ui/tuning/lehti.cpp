@@ -101,6 +101,13 @@ void Lehti::buildMyyntipalsta() {
     Myynti_->setToolTip(QStringLiteral("Vorsti Magazinen osien myyntipalstan ilmoitukset"));
     Myynti_->setAccessibleName(QStringLiteral("Myytävänä:"));
     Myynti_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long ad wraps instead of running out of sight.
+    Myynti_->setWordWrap(true);
+    Myynti_->setTextElideMode(Qt::ElideNone);
+    Myynti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont small = Myynti_->font();
+    small.setPixelSize(11);
+    Myynti_->setFont(small);
     connect(Myynti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = Myynti_->row(item);
         act([row](Context& cx) { ChooseAd(cx, row); });
