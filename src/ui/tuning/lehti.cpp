@@ -175,7 +175,12 @@ bool Lehti::wanted() const { return g().Lehti.visible; }
 
 void Lehti::refresh() {
     const LehtiState& l = g().Lehti;
-    if (Text1_->toPlainText() != Q(l.Text1)) Text1_->setPlainText(Q(l.Text1));
+    // New news (an issue bought, a rumour) brings the magazine to the front
+    // even when it was up already.
+    if (Text1_->toPlainText() != Q(l.Text1)) {
+        Text1_->setPlainText(Q(l.Text1));
+        raise();
+    }
     ShowPicture(kuva_, session_.folder(), l.kuva);
 
     Myyntipalsta_->setVisible(l.Myyntipalsta);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/tuning/lehti.h"
 #include "screen_fixture.h"
 #include "ui/common/accessible.h"
 
@@ -94,6 +95,16 @@ TEST_F(LehtiScreen, APlayerBuysReadsOrdersAndCloses) {
     EXPECT_EQ(SpokenName(own), QStringLiteral("Myynnissä olevat osasi"));
     click("Command4");
     EXPECT_FALSE(control<QWidget>("Ostopalsta")->isVisible());
+
+    // A rumour while the magazine is up behind another screen brings it to
+    // the front.
+    Screen* kauppa = screenNamed("Kauppa");
+    ASSERT_NE(kauppa, nullptr);
+    kauppa->show();
+    kauppa->raise();
+    session.act([](Context& cx) { PublishRumour(cx.g, "Huhu"); });
+    const QObjectList& order = stage.children();
+    EXPECT_GT(order.indexOf(screenNamed("Lehti")), order.indexOf(kauppa));
 
     click("Command1");
     EXPECT_FALSE(screenNamed("Lehti")->isVisible());
