@@ -14,6 +14,7 @@
 #include "ui/shell/asetukset.h"
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
+#include "ui/tuning/lehti.h"
 #include "ui/tuning/saadot.h"
 #include "ui/tuning/tekniikka.h"
 
@@ -60,6 +61,8 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Maailma(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.cup.visible; },
                               [&session, stage] { new Cup(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Lehti.visible; },
+                              [&session, stage] { new Lehti(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

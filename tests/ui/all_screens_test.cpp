@@ -109,7 +109,12 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Command18",      "tasapaino",  "avarrettu",   "putsari",      "venttiilit",
           "laskettu",       "männät",     "ahto",        "sips",         "lukko",
           "kartaani",       "kori",       "kytkin",      "vauhtipyörä",  "rajoitin",
-          "Välitys",        "ilokaasu",   "Command11"}},
+          "Välitys",        "ilokaasu",   "Command11",   "Label13",      "laina1",
+          "laina2",         "laina3",     "Laina",       "Command37"}},
+        {"Lehti",
+         {"Text1", "kuva", "Command5", "Command2", "Command1", "Myyntipalsta", "Myynti", "Osa",
+          "Hinta", "Postimaksu", "Yhteensä", "Command3", "Ostopalsta", "Osat", "Yhteishinta",
+          "Command4"}},
     };
     return table;
 }

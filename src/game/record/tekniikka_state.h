@@ -42,6 +42,16 @@ struct TekniikkaState : ScreenState {
 
 struct LehtiState : ScreenState {
     std::string Text1;  // the news text; a rumour replaces it
+    Picture kuva;       // one of the four pictures of the issue; empty = none yet
+    // The classified ads: the panel, its list of ad texts, the item chosen
+    // with its price, the postage of the issue and the total of the choice.
+    bool Myyntipalsta = false;
+    std::vector<std::string> Myynti;
+    std::string Osa = "??";
+    std::string Hinta = "0";
+    std::string Postimaksu = "50";
+    std::string Yhteensä = "50";
+    bool Ostopalsta = false;  // the panel of the player's own listed parts
     // The player's parts listed for sale (at most 6) and their total asking
     // price; they sell all at once on some night after a race.
     std::vector<std::string> Osat;

@@ -56,6 +56,10 @@ struct VorstiState {
     bool talli2 = false;
     bool työstö = false;
     bool Kiskuri = false;
+    // The loan shark's panel: the sum owed as shown, and whether a loan can
+    // be taken (the three buttons are enabled together).
+    std::string Laina = "0";
+    bool lainaEnabled = true;
     Picture talli2Background;  // /kuvat/tallitausta.jpg
     Picture työstöBackground;  // /kuvat/konehuone.jpg
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cars/kauppa.h"
+#include "game/money/kiskuri.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka.h"
 #include "game/racing/cup.h"
@@ -22,6 +23,7 @@
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
+#include "game/tuning/lehti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
 #include "ui/common/pictures.h"
@@ -226,6 +228,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
             [this] { act(OpenChampionsCup); });
     connect(menu_[static_cast<int>(MenuButton::command)].button, &QPushButton::clicked, this,
             [this] { act(OpenOsa); });
+    connect(menu_[static_cast<int>(MenuButton::Command19)].button, &QPushButton::clicked, this,
+            [this] { act(BuyLehti); });
     connect(menu_[static_cast<int>(MenuButton::Lopeta)].button, &QPushButton::clicked, this,
             [this] { act(LopetaClicked); });
 
@@ -290,6 +294,7 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Kiskuri_ = picture(this, "Kiskuri", QString(), 3600, 840, 3060, 3900);
     Kiskuri_->setAccessibleName(QStringLiteral("Kiskuri"));
     Kiskuri_->hide();
+    kiskuri_ = std::make_unique<KiskuriPanel>(session, Kiskuri_);
 
     follow();
     // The hub's own loading: it fills in the record before the first refresh
@@ -526,6 +531,7 @@ void Vorsti::refresh() {
     if (v.työstö) machining_->refresh(g());
     Kiskuri_->setVisible(v.Kiskuri);
     if (v.Kiskuri) showPicture(Kiskuri_, v.KiskuriBackground);
+    if (v.Kiskuri) kiskuri_->refresh(g());
 }
 
 void Vorsti::paintEvent(QPaintEvent* e) {
@@ -574,6 +580,7 @@ bool Vorsti::eventFilter(QObject* watched, QEvent* e) {
                 break;
             if (watched == Ohjeet_) act(OhjeetClicked);
             if (watched == Label8_) act(Label8Clicked);
+            if (watched == Visa_) act(OpenKiskuri);
             break;
         }
         default:

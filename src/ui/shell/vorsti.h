@@ -14,6 +14,7 @@
 
 #include "ui/cars/talli.h"
 #include "ui/common/screen.h"
+#include "ui/money/kiskuri.h"
 #include "ui/tuning/machining.h"
 
 namespace vorsti {
@@ -64,6 +65,7 @@ private:
     QLabel* työstö_;
     std::unique_ptr<MachiningPanel> machining_;
     QLabel* Kiskuri_;
+    std::unique_ptr<KiskuriPanel> kiskuri_;
     QLineEdit* Kuski_;
     QLabel* Auto_;
     QLabel* tarra_;

@@ -12,6 +12,7 @@
 #include "game/cars/kauppa.h"
 #include "game/racing/season.h"
 #include "game/shell/vorsti.h"
+#include "game/tuning/lehti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
 #include "screen_fixture.h"
@@ -202,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                       s.act(OpenSäädöt);
                   },
                   "Säädöt", true},
+        CloseCase{"Magazine",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act([](Context& cx) { PublishRumour(cx.g, "Huhu"); });
+                  },
+                  "Lehti", true},
         CloseCase{"RaceAtTheLights",
                   [](Session& s, Stage& stage) {
                       ShowHub(s);
