@@ -226,16 +226,7 @@ void NextHeat(Context& cx) {
     t.hpTag = "0";
     g.race.Omavauhti = 1;
     g.race.Vastusvauhti = 1;
-    t.sinäBox.Top = 0;
-    t.vastusBox.Top = 0;
-    for (RoadItem* mark : {&t.raita1, &t.raita2, &t.raita3, &t.raita4}) mark->Height = 0;
-    t.läikkäTag = 0;
-    t.läikkä = RoadItem{false, t.läikkä.Left, t.läikkä.Top, 200, 100};
-    t.Palaset.visible = false;
-    t.Rikki.clear();
-    t.KaasuaWidth = 900;
-    t.Kaasua = false;
-    t.Keskeytä = false;
+    ClearRoad(t);
     static constexpr int kPush[4] = {10, 25, 40, 60};
     t.KaasuaTag = kPush[std::clamp(g.Säädöt.Seos, 0, 3)];
 

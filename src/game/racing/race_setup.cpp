@@ -82,6 +82,19 @@ void StartEngineSound(Context& cx) {
     if (!g.Turbo.empty()) PlaySlot(cx, 9, true);
 }
 
+void ClearRoad(TieState& t) {
+    t.sinäBox.Top = 0;
+    t.vastusBox.Top = 0;
+    for (RoadItem* mark : {&t.raita1, &t.raita2, &t.raita3, &t.raita4}) mark->Height = 0;
+    t.läikkäTag = 0;
+    t.läikkä = RoadItem{false, t.läikkä.Left, t.läikkä.Top, 200, 100};
+    t.Palaset.visible = false;
+    t.Rikki.clear();
+    t.KaasuaWidth = 900;
+    t.Kaasua = false;
+    t.Keskeytä = false;
+}
+
 void DrawOpponentSticker(Context& cx) {
     TieState& t = cx.g.tie;
     t.tarra3Visible = false;
@@ -208,19 +221,9 @@ void SetUpQuarterMile(Context& cx) {
     g.race.Omavauhti = 1;
     g.race.Vastusvauhti = 1;
     g.race.Lähtölaskuri = 0;
-    t.sinäBox.Top = 0;
-    t.vastusBox.Top = 0;
-    for (RoadItem* mark : {&t.raita1, &t.raita2, &t.raita3, &t.raita4}) mark->Height = 0;
+    ClearRoad(t);
     t.sinäBox.Left = 240;
     t.vastusBox.Left = 1560;
-
-    t.läikkäTag = 0;
-    t.läikkä = RoadItem{false, t.läikkä.Left, t.läikkä.Top, 200, 100};
-    t.Palaset.visible = false;
-    t.Rikki.clear();
-    t.KaasuaWidth = 900;
-    t.Kaasua = false;
-    t.Keskeytä = false;
 
     t.HahmoHit = false;
     t.Hahmo.visible = cx.random.pick(20) == 1;

@@ -34,6 +34,9 @@ void Click(Context& cx);
 void SizeCars(Context& cx);
 // The engine note in slot 10 by cylinder count, and the turbo's whine.
 void StartEngineSound(Context& cx);
+// Both cars back on the line, the marks, the oil patch, the debris, the
+// breakdown list, the nitrous bar and the abort button cleared.
+void ClearRoad(TieState& t);
 // The opponent's sponsor sticker: shown on one draw in two, with a drawn logo.
 void DrawOpponentSticker(Context& cx);
 // The tyre marks: the opponent's widths by its power, their places, and
