@@ -10,6 +10,7 @@
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/tuning/offer_lists.h"
+#include "game/tuning/lehti.h"
 
 namespace vorsti {
 
@@ -316,18 +317,15 @@ void SellCar(Context& cx) {
     const int n = static_cast<int>(Int(5 * cx.random.rnd())) + 1;
     const std::string& t = g.Vorsti.Kuski;
     if (n == 1) {
-        g.Lehti.Text1 = t + " vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun " + t +
-                        " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa "
-                        "merkkivalintaa odotellaankin jo innoissaan.";
-        g.Lehti.visible = true;
+        PublishRumour(g, t + " vaihtamassa valmistajaa. Huhut lähtivät liikkeelle kun " + t +
+                             " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa "
+                             "merkkivalintaa odotellaankin jo innoissaan.");
     } else if (n == 2) {
-        g.Lehti.Text1 =
-            "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan auto jolla "
-            "ajaa " +
-            t +
-            ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään varmaa ei ole "
-            "tiedossa.";
-        g.Lehti.visible = true;
+        PublishRumour(g, "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan "
+                         "auto jolla ajaa " +
+                             t +
+                             ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään "
+                             "varmaa ei ole tiedossa.");
     }
 }
 

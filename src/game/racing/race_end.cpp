@@ -1,5 +1,6 @@
 // Every way a quarter-mile race ends, and the result panel `Tulos`.
 #include <string>
+#include <utility>
 
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
@@ -7,6 +8,7 @@
 #include "game/racing/breakdowns.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
+#include "game/tuning/lehti.h"
 
 namespace vorsti {
 
@@ -76,8 +78,7 @@ void BreakdownNews(Context& cx, bool won) {
             break;
     }
     if (story.empty()) return;
-    cx.g.Lehti.Text1 = story;
-    cx.g.Lehti.visible = true;
+    PublishRumour(cx.g, std::move(story));
 }
 
 }  // namespace

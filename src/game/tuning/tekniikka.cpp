@@ -8,6 +8,7 @@
 #include "game/money/money.h"
 #include "game/tuning/fixed_offer_lists.h"
 #include "game/tuning/saadot.h"
+#include "game/tuning/lehti.h"
 
 namespace vorsti {
 
@@ -357,8 +358,7 @@ void CloseTekniikka(Context& cx) {
     // Now and then the magazine hears of it; the rumour waits there for the
     // next issue the player reads.
     if (cx.random.pick(7) == 1) {
-        g.Lehti.Text1 = Rumour(g.Vorsti.Kuski);
-        g.Lehti.visible = true;
+        PublishRumour(g, Rumour(g.Vorsti.Kuski));
     }
 }
 
