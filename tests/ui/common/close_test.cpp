@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cars/kauppa.h"
+#include "game/racing/maailma.h"
 #include "game/racing/season.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/lehti.h"
@@ -197,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(hub->findChild<QPushButton*>("command"), Qt::LeftButton);
                   },
                   "Osa", true},
+        CloseCase{"WorldMap",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act([](Context& cx) {
+                          VorstiState& v = cx.g.Vorsti;
+                          for (TaggedPicture* t : {&v.Pikkupokaali, &v.Tunepokaali,
+                                                   &v.Historicpokaali, &v.Etupokaali,
+                                                   &v.Takapokaali})
+                              t->set(true, "1");
+                      });
+                      s.act(OpenMaailma);
+                  },
+                  "Maailma", true},
         CloseCase{"CarSettings",
                   [](Session& s, Stage&) {
                       ShowHub(s);
