@@ -12,6 +12,7 @@
 #include "ui/racing/veikkaus.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/asetukset.h"
+#include "ui/shell/loppu.h"
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/saadot.h"
@@ -60,6 +61,9 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Maailma(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.cup.visible; },
                               [&session, stage] { new Cup(session, stage); });
+    // The completion screen, once every trophy is won.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Loppu.visible; },
+                              [&session, stage] { new Loppu(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {
