@@ -58,9 +58,7 @@ std::int32_t Saturate(std::int64_t x) {
 
 // A count shown on the hub, held to 32 bits so that ten times a difference
 // of two stays far inside 64.
-std::int64_t Count(const std::string& shown) {
-    return Saturate(Int(NumberOr0(shown)));
-}
+std::int64_t Count(const std::string& shown) { return Saturate(Int(NumberOr0(shown))); }
 
 // The steps of the completion, in order.
 
@@ -130,9 +128,10 @@ bool InsertIntoTable(Context& cx) {
 }
 
 constexpr std::array<CompletionStep, 12> kCompletionSteps = {
-    FreezeHub,      HideGaragePanel,       ShowLoppu, PutCompletionText,
-    ShowTopten,     OpenEveryClass,        RevealSpecialVehicles, ReadTable,
-    WorkOutScore,   ShowCurrentGame,       MarkCheater,           InsertIntoTable};
+    FreezeHub,      HideGaragePanel,       ShowLoppu, PutCompletionText, ShowTopten,
+    OpenEveryClass, RevealSpecialVehicles, ReadTable, WorkOutScore,      ShowCurrentGame,
+    MarkCheater,    InsertIntoTable,
+};
 
 void TakeDifficultyStep(Context& cx) {
     GameRecord& g = cx.g;
@@ -176,8 +175,7 @@ void StartCareerAgain(Context& cx) {
     // The intake manifold and the chassis stay with the player.
     v.Pytty.clear();
     for (std::string* slot : {&g.Moottori, &g.Kansi, &g.Nokka, &g.Kaasari, &g.Loota, &g.Perä,
-                              &g.Turbo, &g.Cooler, &g.Pakosarja, &g.Putkisto, &g.Vanteet,
-                              &g.Kumet})
+                              &g.Turbo, &g.Cooler, &g.Pakosarja, &g.Putkisto, &g.Vanteet, &g.Kumet})
         slot->clear();
 
     g.Säädöt.maavara1 = "20";

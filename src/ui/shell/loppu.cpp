@@ -26,8 +26,7 @@ Loppu::Loppu(Session& session, QWidget* stage) : Screen(session, "Loppu", 4875, 
     Lopputext_->setObjectName(QStringLiteral("Lopputext"));
     Lopputext_->setGeometry(Px(240), Px(240), Px(4335), Px(2295));
     Lopputext_->setReadOnly(true);
-    Lopputext_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                        Qt::TextSelectableByKeyboard);
+    Lopputext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Lopputext_->setFont(QFont(QStringLiteral("Arial"), 9));
     Lopputext_->setAccessibleName(Q(kLoppuCaption));
 

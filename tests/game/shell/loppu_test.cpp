@@ -113,9 +113,12 @@ TEST(CompletionText, FollowsTheHubsDifficultyCaption) {
         const char* caption;
         std::string_view text;
     } cases[] = {
-        {"Aloittelija", kFirstLevelText},      {"Normaali", kNormalLevelText},
-        {"Ammattilainen", kProLevelText},      {"Mahdoton", kFirstLevelText},
-        {"", kFirstLevelText},                 {"normaali", kFirstLevelText},
+        {"Aloittelija", kFirstLevelText},
+        {"Normaali", kNormalLevelText},
+        {"Ammattilainen", kProLevelText},
+        {"Mahdoton", kFirstLevelText},
+        {"", kFirstLevelText},
+        {"normaali", kFirstLevelText},
     };
     for (const auto& c : cases) EXPECT_EQ(CompletionText(c.caption), c.text) << c.caption;
 }
@@ -144,34 +147,34 @@ TEST_P(Score, AddsHorsepowerMoneyAndWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Completion, Score,
-    ::testing::Values(
-        ScoreCase{"WorkedExample", 500, 300, 250000, "40", "10", 871},
-        ScoreCase{"MoreLossesThanWinsLower", 500, 0, 0, "3", "8", 450},
-        ScoreCase{"BelowZero", 20, 0, 0, "0", "12", -100},
-        ScoreCase{"NoCarAddsNothing", 100, 0, 0, "0", "0", 100},
-        ScoreCase{"EmptyCountsAreZero", 100, 0, 0, "", "", 100},
-        // A fifth of the horsepower, to the nearest whole point.
-        ScoreCase{"FifthRoundedUp", 0, 3, 0, "0", "0", 1},
-        ScoreCase{"FifthRoundedDown", 0, 12, 0, "0", "0", 2},
-        // Each bonus counts above its threshold, never at it.
-        ScoreCase{"At5000", 0, 0, 5000, "0", "0", 0},
-        ScoreCase{"Above5000", 0, 0, 5001, "0", "0", 1},
-        ScoreCase{"At10000", 0, 0, 10000, "0", "0", 1},
-        ScoreCase{"Above10000", 0, 0, 10001, "0", "0", 4},
-        ScoreCase{"At100000", 0, 0, 100000, "0", "0", 4},
-        ScoreCase{"Above100000", 0, 0, 100001, "0", "0", 11},
-        ScoreCase{"At500000", 0, 0, 500000, "0", "0", 11},
-        ScoreCase{"Above500000", 0, 0, 500001, "0", "0", 19},
-        ScoreCase{"At1000000", 0, 0, 1000000, "0", "0", 19},
-        ScoreCase{"Above1000000", 0, 0, 1000001, "0", "0", 29},
-        ScoreCase{"At2000000", 0, 0, 2000000, "0", "0", 29},
-        ScoreCase{"Above2000000", 0, 0, 2000001, "0", "0", 49},
-        ScoreCase{"RichestPossible", 0, 0, kMax, "0", "0", 49},
-        ScoreCase{"InDebt", 0, 0, -50000, "0", "0", 0},
-        // `Pisteet` stays within its 32 bits.
-        ScoreCase{"HeldAtTheTop", kMax - 10, kMax, kMax, "99999999999", "0", kMax},
-        ScoreCase{"HeldAtTheBottom", kMin + 10, 0, 0, "0", "99999999999999999999", kMin},
-        ScoreCase{"CountsFarApart", 0, 0, 0, "-99999999999", "99999999999", kMin}),
+    ::testing::Values(ScoreCase{"WorkedExample", 500, 300, 250000, "40", "10", 871},
+                      ScoreCase{"MoreLossesThanWinsLower", 500, 0, 0, "3", "8", 450},
+                      ScoreCase{"BelowZero", 20, 0, 0, "0", "12", -100},
+                      ScoreCase{"NoCarAddsNothing", 100, 0, 0, "0", "0", 100},
+                      ScoreCase{"EmptyCountsAreZero", 100, 0, 0, "", "", 100},
+                      // A fifth of the horsepower, to the nearest whole point.
+                      ScoreCase{"FifthRoundedUp", 0, 3, 0, "0", "0", 1},
+                      ScoreCase{"FifthRoundedDown", 0, 12, 0, "0", "0", 2},
+                      // Each bonus counts above its threshold, never at it.
+                      ScoreCase{"At5000", 0, 0, 5000, "0", "0", 0},
+                      ScoreCase{"Above5000", 0, 0, 5001, "0", "0", 1},
+                      ScoreCase{"At10000", 0, 0, 10000, "0", "0", 1},
+                      ScoreCase{"Above10000", 0, 0, 10001, "0", "0", 4},
+                      ScoreCase{"At100000", 0, 0, 100000, "0", "0", 4},
+                      ScoreCase{"Above100000", 0, 0, 100001, "0", "0", 11},
+                      ScoreCase{"At500000", 0, 0, 500000, "0", "0", 11},
+                      ScoreCase{"Above500000", 0, 0, 500001, "0", "0", 19},
+                      ScoreCase{"At1000000", 0, 0, 1000000, "0", "0", 19},
+                      ScoreCase{"Above1000000", 0, 0, 1000001, "0", "0", 29},
+                      ScoreCase{"At2000000", 0, 0, 2000000, "0", "0", 29},
+                      ScoreCase{"Above2000000", 0, 0, 2000001, "0", "0", 49},
+                      ScoreCase{"RichestPossible", 0, 0, kMax, "0", "0", 49},
+                      ScoreCase{"InDebt", 0, 0, -50000, "0", "0", 0},
+                      // `Pisteet` stays within its 32 bits.
+                      ScoreCase{"HeldAtTheTop", kMax - 10, kMax, kMax, "99999999999", "0", kMax},
+                      ScoreCase{"HeldAtTheBottom", kMin + 10, 0, 0, "0", "99999999999999999999",
+                                kMin},
+                      ScoreCase{"CountsFarApart", 0, 0, 0, "-99999999999", "99999999999", kMin}),
     [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 struct CheatCase {
@@ -254,51 +257,58 @@ const std::string kFailed(kCompletionFailed);
 
 INSTANTIATE_TEST_SUITE_P(
     Completion, CompletionFile,
-    ::testing::Values(
-        FileCase{"AsStored",
-                 [](test::TempFolder& d) { d.write("Topten.dat", FileOf(kFileNames, kFileScores)); },
-                 1400,
-                 {},
-                 With(kFileNames, 3, "X"),
-                 With(kFileScores, 3, "1771")},
-        // A new installation has stored no table yet: the starting one takes
-        // the result.
-        FileCase{"NeverStored", [](test::TempFolder&) {}, -316, {}, With(kStartNames, 5, "X"),
-                 With(kStartScores, 5, "55")},
-        // There but not to be read: the table stays as it stood.
-        FileCase{"Unreadable",
-                 [](test::TempFolder& d) {
-                     std::filesystem::create_directories(d.path() / "Topten.dat");
-                 },
-                 -316,
-                 {kFailed},
-                 With(kStartNames, 5, "X"),
-                 With(kStartScores, 5, "55")},
-        // Cut short after five names: what was read stays, the rest is empty.
-        FileCase{"CutShort",
-                 [](test::TempFolder& d) {
-                     d.write("Topten.dat", ShiftUpLines({"A", "B", "C", "D", "E"}));
-                 },
-                 0,
-                 {kFailed},
-                 {"X", "A", "B", "C", "D", "E", "", "", "", ""},
-                 {"371", "", "", "", "", "", "", "", "", ""}},
-        // Not good enough for the table: the player is told so, and that is
-        // no failure.
-        FileCase{"OffTheList",
-                 [](test::TempFolder& d) { d.write("Topten.dat", FileOf(kFileNames, kFileScores)); },
-                 0,
-                 {std::string(kNotOnTheList)},
-                 kFileNames,
-                 kFileScores},
-        FileCase{"UnreadableAndOffTheList",
-                 [](test::TempFolder& d) {
-                     std::filesystem::create_directories(d.path() / "Topten.dat");
-                 },
-                 -1000,
-                 {kFailed, std::string(kNotOnTheList)},
-                 kStartNames,
-                 kStartScores}),
+    ::testing::Values(FileCase{"AsStored",
+                               [](test::TempFolder& d) {
+                                   d.write("Topten.dat", FileOf(kFileNames, kFileScores));
+                               },
+                               1400,
+                               {},
+                               With(kFileNames, 3, "X"),
+                               With(kFileScores, 3, "1771")},
+                      // A new installation has stored no table yet: the starting one takes
+                      // the result.
+                      FileCase{"NeverStored",
+                               [](test::TempFolder&) {},
+                               -316,
+                               {},
+                               With(kStartNames, 5, "X"),
+                               With(kStartScores, 5, "55")},
+                      // There but not to be read: the table stays as it stood.
+                      FileCase{"Unreadable",
+                               [](test::TempFolder& d) {
+                                   std::filesystem::create_directories(d.path() / "Topten.dat");
+                               },
+                               -316,
+                               {kFailed},
+                               With(kStartNames, 5, "X"),
+                               With(kStartScores, 5, "55")},
+                      // Cut short after five names: what was read stays, the rest is empty.
+                      FileCase{"CutShort",
+                               [](test::TempFolder& d) {
+                                   d.write("Topten.dat", ShiftUpLines({"A", "B", "C", "D", "E"}));
+                               },
+                               0,
+                               {kFailed},
+                               {"X", "A", "B", "C", "D", "E", "", "", "", ""},
+                               {"371", "", "", "", "", "", "", "", "", ""}},
+                      // Not good enough for the table: the player is told so, and that is
+                      // no failure.
+                      FileCase{"OffTheList",
+                               [](test::TempFolder& d) {
+                                   d.write("Topten.dat", FileOf(kFileNames, kFileScores));
+                               },
+                               0,
+                               {std::string(kNotOnTheList)},
+                               kFileNames,
+                               kFileScores},
+                      FileCase{"UnreadableAndOffTheList",
+                               [](test::TempFolder& d) {
+                                   std::filesystem::create_directories(d.path() / "Topten.dat");
+                               },
+                               -1000,
+                               {kFailed, std::string(kNotOnTheList)},
+                               kStartNames,
+                               kStartScores}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 // Steps that note themselves and pass, fail or throw.
@@ -347,12 +357,11 @@ TEST_P(Steps, TheFirstFailureIsToldOnceAndEveryStepRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Completion, Steps,
-    ::testing::Values(StepsCase{"AllPass", {Passes<1>, Passes<2>, Passes<3>}, false},
-                      StepsCase{"FirstFails", {Fails<1>, Passes<2>, Passes<3>}, true},
-                      StepsCase{"OneThrows", {Passes<1>, Throws<2>, Passes<3>}, true},
-                      StepsCase{"SeveralFail",
-                                {Passes<1>, Fails<2>, Throws<3>, Fails<4>, Passes<5>},
-                                true}),
+    ::testing::Values(
+        StepsCase{"AllPass", {Passes<1>, Passes<2>, Passes<3>}, false},
+        StepsCase{"FirstFails", {Fails<1>, Passes<2>, Passes<3>}, true},
+        StepsCase{"OneThrows", {Passes<1>, Throws<2>, Passes<3>}, true},
+        StepsCase{"SeveralFail", {Passes<1>, Fails<2>, Throws<3>, Fails<4>, Passes<5>}, true}),
     [](const ::testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
 // Going on, from each difficulty.
@@ -553,17 +562,16 @@ TEST_P(GoingOn, StartsTheCareerAgainOneLevelHarder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Completion, GoingOn,
-    ::testing::Values(
-        GoOnCase{"FromAloittelija", "Aloittelija", "0", 0, "Aloittelija", "Normaali", "1", 1,
-                 "Normaali", 4000},
-        GoOnCase{"FromNormaali", "Normaali", "1", 1, "Normaali", "Ammattilainen", "2", 2,
-                 "Ammattilainen", 3000},
-        // The start screen's bar ends at 2: it stays there, named "Mahdoton".
-        GoOnCase{"FromAmmattilainen", "Ammattilainen", "2", 2, "Ammattilainen", "Mahdoton", "3", 2,
-                 "Mahdoton", 2000},
-        // Nowhere harder to go: the level and the money stay.
-        GoOnCase{"FromMahdoton", "Mahdoton", "3", 2, "Mahdoton", "Mahdoton", "3", 2, "Mahdoton",
-                 kMoneyAtCompletion}),
+    ::testing::Values(GoOnCase{"FromAloittelija", "Aloittelija", "0", 0, "Aloittelija", "Normaali",
+                               "1", 1, "Normaali", 4000},
+                      GoOnCase{"FromNormaali", "Normaali", "1", 1, "Normaali", "Ammattilainen", "2",
+                               2, "Ammattilainen", 3000},
+                      // The start screen's bar ends at 2: it stays there, named "Mahdoton".
+                      GoOnCase{"FromAmmattilainen", "Ammattilainen", "2", 2, "Ammattilainen",
+                               "Mahdoton", "3", 2, "Mahdoton", 2000},
+                      // Nowhere harder to go: the level and the money stay.
+                      GoOnCase{"FromMahdoton", "Mahdoton", "3", 2, "Mahdoton", "Mahdoton", "3", 2,
+                               "Mahdoton", kMoneyAtCompletion}),
     [](const ::testing::TestParamInfo<GoOnCase>& info) { return std::string(info.param.name); });
 
 class EndFromCompletion : public GameTest {
@@ -586,8 +594,8 @@ TEST_F(EndFromCompletion, NoLeavesTheScreenUp) {
     EXPECT_EQ(host.messages[0].text, "Menetät kaiken, oletko täysin varma?");
     EXPECT_EQ(host.messages[0].title, "Sulje Vorsti 1.5");
     EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"soundSetSlot(Alku,1)",
-                                                    "soundPlaySample(Alku,once)"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"soundSetSlot(Alku,1)", "soundPlaySample(Alku,once)"}));
     EXPECT_TRUE(g.Loppu.visible);
     EXPECT_TRUE(g.tie.visible);
     EXPECT_EQ(host.displayRestores, 0);

@@ -3,6 +3,7 @@
 // the top-ten table, and its two buttons go on or end the program.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,7 +61,16 @@ protected:
 };
 
 TEST_F(LoppuScreen, GoingOnAndEndingWithTheRealButtons) {
+    // The longest name a player can type, and hidden-mode phrases used.
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Kuski = "Nopein - Racing team X";
+        cx.g.Vorsti.Huijari = true;
+    });
     winEverything();
+    // The hub's name box shows the cheat mark after the whole name.
+    auto* kuski = hub->findChild<QLineEdit*>("Kuski");
+    ASSERT_NE(kuski, nullptr);
+    EXPECT_EQ(kuski->text(), QString::fromUtf8("Nopein - Racing team X *"));
     // The hub is frozen under the completion, the top-ten table over it.
     EXPECT_FALSE(hub->isEnabled());
     EXPECT_FALSE(hubTimer()->isActive());
@@ -95,6 +105,7 @@ TEST_F(LoppuScreen, GoingOnAndEndingWithTheRealButtons) {
     EXPECT_EQ(hubTimer()->interval(), 100);
     EXPECT_EQ(session.g().Vorsti.TasoCaption, "Normaali");
     EXPECT_EQ(session.g().Raha, 4000);
+    EXPECT_EQ(kuski->text(), QString::fromUtf8("Nopein - Racing team X *"));
 
     // Completed again, and this time ended.
     winEverything();
