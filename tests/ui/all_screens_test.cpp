@@ -19,6 +19,7 @@
 #include "game/racing/veikkaus.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
+#include "game/shell/loppu.h"
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
@@ -77,6 +78,7 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Command2", "Label1", "savenimi", "Command1", "Label2", "File1", "nimesi", "car",
           "rahasi", "Label3", "hpsi", "Label5", "divari", "Command5", "Command4", "Command3",
           "Tyhjä"}},
+        {"Loppu", {"Lopputext", "Command21", "Command20"}},
         {"topten",
          {"Label3", "Label9", "Label10", "Label16", "Label1", "Label2", "n1", "n10", "p1", "p10",
           "Label7", "Nimesi", "Pisteesi", "Label4", "Command2", "Command1"}},
@@ -303,6 +305,19 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(EnterCareerResult);
     ExpectReadable(session, "top ten");
     session.act(CloseTopten);
+
+    // The completion: its text is read out, named by the screen's heading.
+    session.act([](Context& cx) {
+        for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");
+    });
+    session.act(StatusTick);
+    ASSERT_TRUE(session.g().Loppu.visible);
+    ExpectReadable(session, "completion");
+    QWidget* lopputext = Find(session, "Loppu", "Lopputext");
+    ASSERT_NE(lopputext, nullptr);
+    EXPECT_EQ(SpokenText(lopputext).toStdString(), session.g().Loppu.Lopputext);
+    EXPECT_EQ(SpokenName(lopputext), QString::fromUtf8("Olet läpäissyt kaikki kilpailut"));
+    session.act(GoOnPlaying);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = true;

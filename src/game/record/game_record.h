@@ -9,6 +9,7 @@
 #include "game/record/alku_state.h"
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
+#include "game/record/loppu_state.h"
 #include "game/record/race_screens_state.h"
 #include "game/record/saadot_state.h"
 #include "game/record/spon_state.h"
@@ -76,6 +77,7 @@ struct GameRecord {
     VorstiState Vorsti;
     AsetuksetState Asetukset;
     ToptenState topten;
+    LoppuState Loppu;
     KauppaState Kauppa;
     EditState Edit;
     TekniikkaState Tekniikka;

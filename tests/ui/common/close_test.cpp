@@ -197,6 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(hub->findChild<QPushButton*>("command"), Qt::LeftButton);
                   },
                   "Osa", true},
+        CloseCase{"Completion",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act([](Context& cx) {
+                          for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");
+                      });
+                      s.act(StatusTick);
+                  },
+                  "Loppu", true},
         CloseCase{"CarSettings",
                   [](Session& s, Stage&) {
                       ShowHub(s);
