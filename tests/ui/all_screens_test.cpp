@@ -45,6 +45,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Picture1", "Picture42", "Picture102", "Mopo", "Mopoauto", "Murre", "Traktori", "Oma",
           "Auto", "Label1", "text1", "maksaa", "Label2", "txt_raha", "Command19", "Command36",
           "Command6"}},
+        {"Edit",
+         {"Command2", "Moottori", "Command3", "Kansi", "Command4", "Kaasutin", "Command5", "Loota",
+          "Command6", "Turbo", "Command7", "Cooler", "Command8", "Veto", "Command9", "Paino",
+          "Label1", "Hinta", "Label2", "File1", "omaauto", "Command10", "Command11", "Command1"}},
         {"spon", {"Label1",    "Picture39", "Picture40", "Picture1", "Picture53", "Picture3",
                   "yksi",      "logo",      "Logokuva",  "Label8",   "maksu",     "Command18",
                   "Command17", "Tankkaa",   "Picture6",  "Bensa",    "Label3",    "Bensasopimus",
@@ -109,7 +113,9 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Command18",      "tasapaino",  "avarrettu",   "putsari",      "venttiilit",
           "laskettu",       "männät",     "ahto",        "sips",         "lukko",
           "kartaani",       "kori",       "kytkin",      "vauhtipyörä",  "rajoitin",
-          "Välitys",        "ilokaasu",   "Command11"}},
+          "Välitys",        "ilokaasu",   "Command11",   "Command31",    "editoi",
+          "valittu2",       "File1",      "autokuva",    "Command32",    "Command33",
+          "Command34",      "Command35"}},
     };
     return table;
 }

@@ -78,6 +78,7 @@ struct GameRecord {
     ToptenState topten;
     KauppaState Kauppa;
     EditState Edit;
+    EditoiState editoi;  // the hub's editing panel
     TekniikkaState Tekniikka;
     SäädötState Säädöt;
     LehtiState Lehti;
