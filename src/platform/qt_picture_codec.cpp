@@ -23,9 +23,11 @@ QImage Decode(std::string_view bytes, const char* format) {
     QImageReader reader(&buffer, format);
     reader.setAllocationLimit(kAllocationLimitMb);
     if (format) reader.setDecideFormatFromContent(false);
+    // A bitmap stored top down may report a negative height.
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > kMaxCarPictureSide ||
-        size.height() > kMaxCarPictureSide)
+    const qint64 width = size.width();
+    const qint64 height = qAbs(qint64(size.height()));
+    if (width <= 0 || height <= 0 || width > kMaxCarPictureSide || height > kMaxCarPictureSide)
         return {};
     QImage image;
     if (!reader.read(&image)) return {};

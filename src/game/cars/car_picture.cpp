@@ -34,20 +34,33 @@ CarPictureVerdict CheckBmpHeader(std::string_view bytes) {
     if (bytes.size() > kMaxCarPictureBytes) return CarPictureVerdict::TooLarge;
     const std::uint32_t info = Little32(bytes, 14);
     std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0;
     if (info == 12) {  // the old OS/2 header: unsigned 16-bit sides
         width = Little16(bytes, 18);
         height = Little16(bytes, 20);
-    } else if (info >= 40 && bytes.size() >= 26) {
+        bits = Little16(bytes, 24);
+    } else if (info >= 40 && bytes.size() >= 34) {
         // Signed 32-bit sides; a negative height is a picture stored top down.
         width = static_cast<std::int32_t>(Little32(bytes, 18));
         height = static_cast<std::int32_t>(Little32(bytes, 22));
         if (height < 0) height = -height;
+        bits = Little16(bytes, 28);
+        compression = Little32(bytes, 30);
     } else {
         return CarPictureVerdict::NotPicture;
     }
     if (width <= 0 || height <= 0) return CarPictureVerdict::NotPicture;
     if (width > kMaxCarPictureSide || height > kMaxCarPictureSide)
         return CarPictureVerdict::TooLarge;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return CarPictureVerdict::NotPicture;
+    // Uncompressed rows (plain or with colour masks) must all be there: a
+    // file cut short is a damaged picture, not a picture with a black end.
+    if (compression == 0 || compression == 3) {
+        const std::uint64_t stride = (std::uint64_t(width) * bits + 31) / 32 * 4;
+        const std::uint64_t need = Little32(bytes, 10) + stride * std::uint64_t(height);
+        if (bytes.size() < need) return CarPictureVerdict::NotPicture;
+    }
     return CarPictureVerdict::Ok;
 }
 

@@ -309,8 +309,12 @@ TEST_F(EditTest, WhatIsNoPictureOrTooBigIsRefusedBeforeItIsDecoded) {
         {"most negative height", BmpHeaderOnly(1, INT32_MIN), true, CarPictureVerdict::TooLarge,
          false},
         {"over 4 MB", "BM" + big, true, CarPictureVerdict::TooLarge, false},
-        {"damaged pixels", BmpHeaderOnly(40, 40), false, CarPictureVerdict::NotPicture, true},
-        {"largest", BmpHeaderOnly(2000, -2000), true, CarPictureVerdict::Ok, true},
+        {"pixels cut off", BmpBytes(40, 40).substr(0, 2000), true, CarPictureVerdict::NotPicture,
+         false},
+        {"header only", BmpHeaderOnly(40, 40), true, CarPictureVerdict::NotPicture, false},
+        {"damaged pixels", BmpBytes(40, 40), false, CarPictureVerdict::NotPicture, true},
+        {"widest", BmpBytes(2000, 1), true, CarPictureVerdict::Ok, true},
+        {"tallest top down", BmpBytes(1, -2000), true, CarPictureVerdict::Ok, true},
         {"whole", BmpBytes(3, 2), true, CarPictureVerdict::Ok, true},
     };
     for (const Case& c : cases) {
