@@ -31,10 +31,25 @@ QImage Decode(std::string_view bytes, const char* format) {
         return {};
     QImage image;
     if (!reader.read(&image)) return {};
-    return image;
+    return WithWholeColourTable(std::move(image));
 }
 
 }  // namespace
+
+QImage WithWholeColourTable(QImage image) {
+    switch (image.format()) {
+        case QImage::Format_Indexed8:
+            if (image.colorCount() < 256) image.setColorCount(256);
+            break;
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+            if (image.colorCount() < 2) image.setColorCount(2);
+            break;
+        default:
+            break;
+    }
+    return image;
+}
 
 bool QtPictureCodec::DecodesAsBmp(std::string_view bytes) const {
     return !Decode(bytes, "bmp").isNull();

@@ -95,5 +95,26 @@ TEST_F(QtCarPictures, OnlyWholeBitmapsWithinTheCapsPass) {
     EXPECT_FALSE(codec.EncodeBmp("no picture at all"));
 }
 
+// A damaged bitmap can decode to pixels that name colours past the colour
+// table (tests/fuzz/regressions/car_picture holds one): Qt would read past
+// the table drawing it. The table is filled out first, the extra colours
+// clear.
+TEST_F(QtCarPictures, PixelsPastTheColourTableGetAColourOfTheirOwn) {
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 255), qRgb(255, 0, 0)});
+    indexed.setPixel(0, 0, 0);
+    indexed.setPixel(1, 0, 250);
+    const QImage safe = WithWholeColourTable(indexed);
+    ASSERT_EQ(safe.colorCount(), 256);
+    EXPECT_EQ(safe.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(safe.pixel(1, 0)), 0);
+
+    QImage mono(1, 1, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0)});
+    EXPECT_EQ(WithWholeColourTable(mono).colorCount(), 2);
+    QImage rgb(1, 1, QImage::Format_RGB32);
+    EXPECT_EQ(WithWholeColourTable(rgb).colorCount(), 0);
+}
+
 }  // namespace
 }  // namespace vorsti

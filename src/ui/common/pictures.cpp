@@ -9,6 +9,7 @@
 
 #include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
+#include "platform/qt_picture_codec.h"
 
 namespace vorsti {
 
@@ -37,7 +38,7 @@ QPixmap ReadPlayersPicture(const QString& file, qint64 bytes) {
         return {};
     QImage image;
     if (!reader.read(&image)) return {};
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(WithWholeColourTable(std::move(image)));
 }
 
 }  // namespace
