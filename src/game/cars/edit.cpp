@@ -11,10 +11,10 @@ namespace {
 // What each rating adds to the price, by rating box (Moottori, Kansi,
 // Kaasutin, Loota, Turbo, Cooler) and rating ("*" to "*****").
 constexpr std::array<std::array<std::int32_t, kRatingGroups>, kRatingLevels> kRatingPrice = {{
-    {{500, 500, 500, 500, 500, 500}},  // *
-    {{3000, 2000, 2000, 2000, 3000, 3000}},  // **
-    {{5000, 3000, 5000, 5000, 5000, 5000}},  // ***
-    {{10000, 5000, 7000, 10000, 10000, 10000}},  // ****
+    {{500, 500, 500, 500, 500, 500}},              // *
+    {{3000, 2000, 2000, 2000, 3000, 3000}},        // **
+    {{5000, 3000, 5000, 5000, 5000, 5000}},        // ***
+    {{10000, 5000, 7000, 10000, 10000, 10000}},    // ****
     {{25000, 10000, 10000, 20000, 20000, 20000}},  // *****
 }};
 
@@ -24,7 +24,8 @@ const std::array<std::array<std::vector<std::string_view>, kRatingGroups>, kRati
 RatingOffers() {
     static const std::array<std::array<std::vector<std::string_view>, kRatingGroups>, kRatingLevels>
         table = {{
-            {{  // *
+            {{
+                // *
                 {"1.0s-4", "1.2s-4", "1.3s-4", "1.5s-4", "1.6s-4", "1.7s-4"},
                 {"vakio kansi"},
                 {"vakio kaasari", "45mm 1-k Weber", "50mm 1-k Dellorto"},
@@ -32,7 +33,8 @@ RatingOffers() {
                 {"Japanilainen pikkuturbo"},
                 {"Pieni cooler", "Normaali cooler"},
             }},
-            {{  // **
+            {{
+                // **
                 {"1.8s-4", "2.0s-4", "2.2s-4", "2.2s-6", "2.3s-6", "2.5s-6"},
                 {"8-venttiilinen", "12-venttiilinen"},
                 {"30mm/30mm 2-k Solex", "35mm/35mm 2-k Solex", "38mm/38mm 2-k Weber"},
@@ -40,7 +42,8 @@ RatingOffers() {
                 {"Saksalainen turbo", "Katepillarin turbo"},
                 {"Sports cooler"},
             }},
-            {{  // ***
+            {{
+                // ***
                 {"2.8s-6", "3.0s-6", "3.5s-6", "3.8s-6", "2.5v-6"},
                 {"16-v twincam", "20-v twincam"},
                 {"35mm/45mm 2-k Vajert", "40mm/40mm 2-k Dellorto", "2x35mm Solexin tuplat"},
@@ -48,7 +51,8 @@ RatingOffers() {
                 {"GM:n remmiahto"},
                 {"Iso cooler"},
             }},
-            {{  // ****
+            {{
+                // ****
                 {"3.0v-6", "3.5v-6", "4.0v-6", "4.2v-6", "4.6v-8", "5.0v-8"},
                 {"24-v twincam", "32-v twincam"},
                 {"2x45mm Weberin tuplat", "2x50mm Dellorton tuplat", "vakio ruisku"},
@@ -56,7 +60,8 @@ RatingOffers() {
                 {"Garret 1", "Twinturbo"},
                 {"Rally cooler"},
             }},
-            {{  // *****
+            {{
+                // *****
                 {"5.5v-8", "5.8v-8", "6.0v-8", "7.0v-10", "8.0v-10", "10.0v-12", "10.5v-12"},
                 {"40-v twincam", "48-v twincam"},
                 {"1-piste ruisku", "2-piste ruisku", "4-piste ruisku"},

@@ -51,12 +51,12 @@ Edit::Edit(Session& session, QWidget* stage) : Screen(session, "Edit", 4935, 498
                 [this, rating] { act([rating](Context& cx) { StepRating(cx, rating); }); });
     }
     const int vetoY = kRowTop + 6 * kRowStep;
-    connect(button("Command8", "Voimansiirto", 120, vetoY, 1335, kRowHeight),
-            &QPushButton::clicked, this, [this] { act(ToggleVeto); });
+    connect(button("Command8", "Voimansiirto", 120, vetoY, 1335, kRowHeight), &QPushButton::clicked,
+            this, [this] { act(ToggleVeto); });
     Veto_ = box("Veto", "Voimansiirto", 1560, vetoY);
     const int painoY = kRowTop + 7 * kRowStep;
-    connect(button("Command9", "Paino", 120, painoY, 1335, kRowHeight), &QPushButton::clicked,
-            this, [this] { act(StepPaino); });
+    connect(button("Command9", "Paino", 120, painoY, 1335, kRowHeight), &QPushButton::clicked, this,
+            [this] { act(StepPaino); });
     Paino_ = box("Paino", "Paino", 1560, painoY);
 
     const int hintaY = kRowTop + 8 * kRowStep + 60;

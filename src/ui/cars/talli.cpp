@@ -129,17 +129,19 @@ void GaragePanel::buildEditoi(QWidget* panel) {
                         QString::fromUtf8("Tämä tekee vorstikansioon omistamastasi autosta .bmp "
                                           "tiedoston, jota voit vapaasti muokata."),
                         120, 1680, 1560, 255);
-    auto* load = Button(editoi_, "Command33", QString::fromUtf8("Avaa .bmp tiedosto"),
-                        QString::fromUtf8("Tämä avaa .bmp tiedoston autosi tilalle"), 1695, 1680,
-                        1560, 255);
-    auto* info = Button(editoi_, "Command34", QString::fromUtf8("Infoa??"), QString(), 120, 1980,
-                        1560, 255);
+    auto* load =
+        Button(editoi_, "Command33", QString::fromUtf8("Avaa .bmp tiedosto"),
+               QString::fromUtf8("Tämä avaa .bmp tiedoston autosi tilalle"), 1695, 1680, 1560, 255);
+    auto* info =
+        Button(editoi_, "Command34", QString::fromUtf8("Infoa??"), QString(), 120, 1980, 1560, 255);
     auto* close = Button(editoi_, "Command35", QString::fromUtf8("Sulje editointi"), QString(),
                          1695, 1980, 1560, 255);
-    QObject::connect(save, &QPushButton::clicked, save,
-                     [this] { session_.act([this](Context& cx) { ExportCarPicture(cx, codec_); }); });
-    QObject::connect(load, &QPushButton::clicked, load,
-                     [this] { session_.act([this](Context& cx) { ImportCarPicture(cx, codec_); }); });
+    QObject::connect(save, &QPushButton::clicked, save, [this] {
+        session_.act([this](Context& cx) { ExportCarPicture(cx, codec_); });
+    });
+    QObject::connect(load, &QPushButton::clicked, load, [this] {
+        session_.act([this](Context& cx) { ImportCarPicture(cx, codec_); });
+    });
     QObject::connect(info, &QPushButton::clicked, info, [this] { session_.act(EditoiInfo); });
     QObject::connect(close, &QPushButton::clicked, close, [this] { session_.act(CloseEditoi); });
 }

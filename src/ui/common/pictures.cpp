@@ -33,8 +33,7 @@ QPixmap ReadPlayersPicture(const QString& file, qint64 bytes) {
     QImageReader reader(file);
     reader.setAllocationLimit(32);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxCarPictureSide ||
-        size.height() > kMaxCarPictureSide)
+    if (!size.isValid() || size.width() > kMaxCarPictureSide || size.height() > kMaxCarPictureSide)
         return {};
     QImage image;
     if (!reader.read(&image)) return {};

@@ -71,9 +71,9 @@ TEST_F(EditTest, WeightTakesTwoMarksAKilo) {
         const char* paino;
         std::int64_t price;
     };
-    for (const Case& c : {Case{"*", "1000", 7000}, Case{"*****", "800", 109400},
-                          Case{"*", "3000", 3000}, Case{"*", "800", 7400},
-                          Case{"*****", "3000", 105000}}) {
+    for (const Case& c :
+         {Case{"*", "1000", 7000}, Case{"*****", "800", 109400}, Case{"*", "3000", 3000},
+          Case{"*", "800", 7400}, Case{"*****", "3000", 105000}}) {
         SCOPED_TRACE(std::string(c.rating) + " " + c.paino);
         EditState e;
         for (std::string& r : e.rating) r = c.rating;
@@ -119,9 +119,9 @@ TEST_F(EditTest, WeightStepsByAHundredAndWrapsToEightHundred) {
         const char* to;
         const char* price;
     };
-    for (const Case& c : {Case{"1000", "1100", "6800"}, Case{"2900", "3000", "3000"},
-                          Case{"3000", "800", "7400"}, Case{"950", "1050", "6900"},
-                          Case{"", "100", "8800"}}) {
+    for (const Case& c :
+         {Case{"1000", "1100", "6800"}, Case{"2900", "3000", "3000"}, Case{"3000", "800", "7400"},
+          Case{"950", "1050", "6900"}, Case{"", "100", "8800"}}) {
         SCOPED_TRACE(c.from);
         g.Edit.Paino = c.from;
         StepPaino(cx);
@@ -177,15 +177,15 @@ TEST_F(EditTest, OfferListsGrowWithTheRatingsWithoutRepeats) {
     EditState e;
     e.rating = {"*", "**", "***", "****", "*****", "*"};
     const auto lists = EditedCarOffers(e);
-    EXPECT_EQ(lists[0], (std::vector<std::string>{"1.0s-4", "1.2s-4", "1.3s-4", "1.5s-4",
-                                                  "1.6s-4", "1.7s-4"}));
+    EXPECT_EQ(lists[0], (std::vector<std::string>{"1.0s-4", "1.2s-4", "1.3s-4", "1.5s-4", "1.6s-4",
+                                                  "1.7s-4"}));
     EXPECT_EQ(lists[1],
               (std::vector<std::string>{"vakio kansi", "8-venttiilinen", "12-venttiilinen"}));
     EXPECT_EQ(lists[2].size(), 9u);
     EXPECT_EQ(lists[2].back(), "2x35mm Solexin tuplat");
-    EXPECT_EQ(lists[3], (std::vector<std::string>{"vakio laatikko", "automaatti", "3-v", "4-v",
-                                                  "4-v Getrac", "5-v", "5-v Getrac",
-                                                  "5-v Sports", "6-v"}));
+    EXPECT_EQ(lists[3],
+              (std::vector<std::string>{"vakio laatikko", "automaatti", "3-v", "4-v", "4-v Getrac",
+                                        "5-v", "5-v Getrac", "5-v Sports", "6-v"}));
     EXPECT_EQ(lists[4].back(), "Garretin twinturbo");
     EXPECT_EQ(lists[4].size(), 7u);
     EXPECT_EQ(lists[5], (std::vector<std::string>{"Pieni cooler", "Normaali cooler"}));
@@ -256,8 +256,8 @@ TEST_F(EditTest, NamesThatLeadOutOfTheFolderAreRefused) {
     dir.write("ok.bmp", BmpBytes(4, 4));
     for (const std::string& name : std::vector<std::string>{
              "../ok.bmp", "..", ".", "", "kuvat/ok.bmp", "kuvat\\ok.bmp", "C:ok.bmp", "/ok.bmp",
-          std::string("o\x01k.bmp"), std::string("ok\x7F.bmp"), std::string("ok\n.bmp"),
-          "o*k.bmp", "o?k.bmp", "o|k.bmp"}) {
+             std::string("o\x01k.bmp"), std::string("ok\x7F.bmp"), std::string("ok\n.bmp"),
+             "o*k.bmp", "o?k.bmp", "o|k.bmp"}) {
         SCOPED_TRACE(name);
         host.messages.clear();
         g.editoi.autokuva = "/ok.bmp";

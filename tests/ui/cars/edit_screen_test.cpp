@@ -66,7 +66,8 @@ TEST_F(EditScreen, MakeBuyRepaintAndLoadTheOwnCar) {
     ASSERT_EQ(bodies->count(), 2);
     clickItem(bodies, "rikki.bmp");
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Tiedosto ei ole .bmp-kuva, jota peli osaisi lukea: rikki.bmp");
+    EXPECT_EQ(host.messages[0].text,
+              "Tiedosto ei ole .bmp-kuva, jota peli osaisi lukea: rikki.bmp");
     clickItem(bodies, "kori.bmp");
     EXPECT_FALSE(in<QLabel>("Edit", "omaauto")->pixmap().isNull());
 
