@@ -52,6 +52,11 @@ CarPictureVerdict CheckBmpHeader(std::string_view bytes) {
     if (width <= 0 || height <= 0) return CarPictureVerdict::NotPicture;
     if (width > kMaxCarPictureSide || height > kMaxCarPictureSide)
         return CarPictureVerdict::TooLarge;
+    // Whatever the file's own packing, the game saves a car's picture as a
+    // plain 24-bit bitmap: that must fit the byte cap too, or a picture taken
+    // in could be saved as one the game then refuses.
+    const std::uint64_t plain = 54 + (std::uint64_t(width) * 3 + 3) / 4 * 4 * std::uint64_t(height);
+    if (plain > kMaxCarPictureBytes) return CarPictureVerdict::TooLarge;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return CarPictureVerdict::NotPicture;
     // Uncompressed rows (plain or with colour masks) must all be there: a

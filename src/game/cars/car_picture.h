@@ -14,8 +14,9 @@
 
 namespace vorsti {
 
-// The largest picture the game takes in: a file of at most 4 MB with sides
-// of at most 2000 pixels. A car is a few hundred pixels wide; anything much
+// The largest picture the game takes in: sides of at most 2000 pixels, and
+// at most 4 MB both as the file and as the plain 24-bit bitmap the game
+// would save it as. A car is a few hundred pixels wide; anything much
 // bigger is a mistake or a damaged file and would only eat memory.
 inline constexpr std::uintmax_t kMaxCarPictureBytes = 4u * 1024u * 1024u;
 inline constexpr int kMaxCarPictureSide = 2000;

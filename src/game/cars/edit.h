@@ -41,8 +41,8 @@ inline constexpr std::string_view kBadPictureName =
 inline constexpr std::string_view kNotAPicture =
     "Tiedosto ei ole .bmp-kuva, jota peli osaisi lukea: ";
 inline constexpr std::string_view kPictureTooLarge =
-    "Kuva on liian suuri. Kuvatiedosto saa olla enintään 4 Mt ja kuva enintään 2000 x 2000 "
-    "pistettä: ";
+    "Kuva on liian suuri. Kuva saa olla pakkaamattomana .bmp-tiedostona enintään 4 Mt ja "
+    "enintään 2000 x 2000 pistettä: ";
 inline constexpr std::string_view kPictureMissing = "Kuvatiedostoa ei voitu lukea: ";
 inline constexpr std::string_view kPictureNotWritten = "Kuvaa ei voitu tallentaa tiedostoon ";
 inline constexpr std::string_view kNoPicturePreviewed = "Valitse ensin kuva listalta.";

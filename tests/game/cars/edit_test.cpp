@@ -297,6 +297,10 @@ TEST_F(EditTest, WhatIsNoPictureOrTooBigIsRefusedBeforeItIsDecoded) {
         bool reachesDecoder;
     };
     const std::string big(kMaxCarPictureBytes + 1, 'x');
+    // Run-length packed, 1581 x 1027: 4.9 MB as a plain 24-bit bitmap.
+    std::string rle = BmpHeaderOnly(1581, 1027);
+    test::PutLittle(rle, 28, 8, 2);
+    test::PutLittle(rle, 30, 1, 4);
     const Case cases[] = {
         {"text", "Tämä ei ole kuva", true, CarPictureVerdict::NotPicture, false},
         {"png", "\x89PNG\r\n\x1a\n0000IHDR", true, CarPictureVerdict::NotPicture, false},
@@ -309,6 +313,7 @@ TEST_F(EditTest, WhatIsNoPictureOrTooBigIsRefusedBeforeItIsDecoded) {
         {"most negative height", BmpHeaderOnly(1, INT32_MIN), true, CarPictureVerdict::TooLarge,
          false},
         {"over 4 MB", "BM" + big, true, CarPictureVerdict::TooLarge, false},
+        {"small file, over 4 MB saved plain", rle, true, CarPictureVerdict::TooLarge, false},
         {"pixels cut off", BmpBytes(40, 40).substr(0, 2000), true, CarPictureVerdict::NotPicture,
          false},
         {"header only", BmpHeaderOnly(40, 40), true, CarPictureVerdict::NotPicture, false},
