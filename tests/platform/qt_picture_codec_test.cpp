@@ -80,8 +80,9 @@ TEST_F(QtCarPictures, OnlyWholeBitmapsWithinTheCapsPass) {
         {"largest", test::BmpBytes(2000, 1), CarPictureVerdict::Ok},
         {"png named .bmp", Png(small), CarPictureVerdict::NotPicture},
         {"pixels cut off", whole.substr(0, 70), CarPictureVerdict::NotPicture},
-        {"header only, claims 2000 x 2000", test::BmpHeaderOnly(2000, 2000),
-         CarPictureVerdict::NotPicture},
+        {"header only, claims 40 x 40", test::BmpHeaderOnly(40, 40), CarPictureVerdict::NotPicture},
+        {"2000 x 2000: over 4 MB saved plain", test::BmpHeaderOnly(2000, 2000),
+         CarPictureVerdict::TooLarge},
         {"one pixel too wide", test::BmpBytes(2001, 1), CarPictureVerdict::TooLarge},
         {"claims 60000 x 60000", test::BmpHeaderOnly(60000, 60000), CarPictureVerdict::TooLarge},
     };
@@ -102,8 +103,9 @@ TEST_F(QtCarPictures, OnlyWholeBitmapsWithinTheCapsPass) {
 TEST_F(QtCarPictures, PixelsPastTheColourTableGetAColourOfTheirOwn) {
     QImage indexed(2, 1, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(0, 0, 255), qRgb(255, 0, 0)});
-    indexed.setPixel(0, 0, 0);
-    indexed.setPixel(1, 0, 250);
+    // Qt's own setPixel refuses such an index; a decoder writes it as is.
+    indexed.fill(0);
+    indexed.scanLine(0)[1] = 250;
     const QImage safe = WithWholeColourTable(indexed);
     ASSERT_EQ(safe.colorCount(), 256);
     EXPECT_EQ(safe.pixel(0, 0), qRgb(0, 0, 255));
