@@ -1,6 +1,7 @@
 #include "ui/screens.h"
 
 #include "game/shell/alku.h"
+#include "ui/cars/edit.h"
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
 #include "ui/racing/pitka.h"
@@ -32,6 +33,8 @@ void OfferScreens(Session& session, QWidget* stage) {
     session.addScreenOnDemand(
         [](const GameRecord& g) { return g.Kauppa.visible || g.Kauppa.Timer1 > 0; },
         [&session, stage] { new Kauppa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Edit.visible; },
+                              [&session, stage] { new Edit(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.spon.visible; },
                               [&session, stage] { new Spon(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Tekniikka.visible; },

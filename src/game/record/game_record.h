@@ -80,6 +80,7 @@ struct GameRecord {
     LoppuState Loppu;
     KauppaState Kauppa;
     EditState Edit;
+    EditoiState editoi;  // the hub's editing panel
     TekniikkaState Tekniikka;
     SäädötState Säädöt;
     LehtiState Lehti;

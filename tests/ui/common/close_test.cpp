@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                       s.act(OpenKauppa);
                   },
                   "Kauppa", true},
+        CloseCase{"OwnCarEditor",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                      s.act(OpenKauppa);
+                      QWidget* kauppa = stage.findChild<QWidget*>("Kauppa");
+                      QTest::mouseClick(kauppa->findChild<QPushButton*>("Command36"),
+                                        Qt::LeftButton);
+                  },
+                  "Edit", true},
         CloseCase{"Sponsors",
                   [](Session& s, Stage& stage) {
                       ShowHub(s);
