@@ -217,9 +217,13 @@ TEST_F(IntroTest, TheShowRunsTwiceFasterEachSlideThenWaitsOnTheClosingPicture) {
         ASSERT_EQ(a().fade, Fade::Out) << "tick " << tick;
         AnimFrame(c, t + 600);
         // The slide time: 2000 ms after the first tick, 2 ms less at each.
-        if (tick > 1) EXPECT_EQ(t - last, 2000 - 2 * (tick - 2)) << "tick " << tick;
+        if (tick > 1) {
+            EXPECT_EQ(t - last, 2000 - 2 * (tick - 2)) << "tick " << tick;
+        }
         last = t;
-        if (tick < 67) EXPECT_EQ(a().Timer1.Interval, 2000 - 2 * (tick - 1)) << "tick " << tick;
+        if (tick < 67) {
+            EXPECT_EQ(a().Timer1.Interval, 2000 - 2 * (tick - 1)) << "tick " << tick;
+        }
         EXPECT_EQ(a().Timer3.Interval, tick >= 2 ? 1000 : 0);
         for (const Seen& s : firstPass)
             if (s.tick == tick) {
@@ -228,8 +232,12 @@ TEST_F(IntroTest, TheShowRunsTwiceFasterEachSlideThenWaitsOnTheClosingPicture) {
                 EXPECT_EQ(a().shown, s.caption);
             }
         if (tick >= 34 && tick < 67) secondPass.push_back(a().Text1);
-        if (tick < 34) EXPECT_EQ(a().Timer3.Tag, 0);
-        if (tick == 35) EXPECT_EQ(a().Kuva, "/anim/alku.jpg");
+        if (tick < 34) {
+            EXPECT_EQ(a().Timer3.Tag, 0);
+        }
+        if (tick == 35) {
+            EXPECT_EQ(a().Kuva, "/anim/alku.jpg");
+        }
     }
     // Every caption after the first pass is a brand name, never a slogan,
     // and the brands differ as the draws do.
