@@ -68,6 +68,16 @@ int FadeFrames(int argc, char* argv[]) {
     stage.show();
     QApplication::processEvents();
 
+    // Counts the paints, to show each timed frame did paint what it changed.
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    anim.installEventFilter(&counter);
+    int fadePaints = 0;
     std::vector<double> fade, change, idle;
     const std::int64_t end = 40000;  // some twenty slides
     for (clock = 0; clock < end; clock += vorsti::kAnimFrameMs) {
@@ -78,11 +88,14 @@ int FadeFrames(int argc, char* argv[]) {
         // The repaint of what the frame changed, now rather than later.
         QApplication::sendPostedEvents();
         const double ms = double(NowNs() - t0) / 1e6;
-        if (a.Kuva != kuva)
+        const int painted = counter.paints;
+        counter.paints = 0;
+        if (a.Kuva != kuva) {
             change.push_back(ms);
-        else if (a.fade != vorsti::Fade::None)
+        } else if (a.fade != vorsti::Fade::None) {
             fade.push_back(ms);
-        else
+            fadePaints += painted;
+        } else
             idle.push_back(ms);
     }
     std::printf("frames of %d ms over %lld s of the show, time per frame (operation + repaint)\n",
@@ -93,6 +106,7 @@ int FadeFrames(int argc, char* argv[]) {
                     v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()));
     };
     row("caption fading", fade);
+    std::printf("%-34s %5d paints\n", "  (of them painted in the frame)", fadePaints);
     row("new slide picture", change);
     row("nothing moving", idle);
     return 0;
