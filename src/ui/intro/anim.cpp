@@ -173,6 +173,14 @@ bool Anim::eventFilter(QObject* watched, QEvent* e) {
         skip();
         return true;
     }
+    // A key the stage gets while the window has lost the focus counts too.
+    if (watched == parent() && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat() && !IsModifierOnly(k->key())) {
+            skip();
+            return true;
+        }
+    }
     return Screen::eventFilter(watched, e);
 }
 

@@ -101,6 +101,16 @@ TEST_F(AnimScreenTest, AnyKeyEndsTheShowEvenBeforeTheFirstSlide) {
     EXPECT_EQ(host.displayRestores, 1);
 }
 
+TEST_F(AnimScreenTest, AClickOrKeyOnTheBlackRoundTheWindowCountsToo) {
+    QTest::keyClick(&stage, Qt::Key_Control);
+    EXPECT_FALSE(session.g().Anim.ending);
+    QTest::mouseClick(&stage, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(session.g().Anim.ending);
+    session.g().Anim.ending = false;
+    QTest::keyClick(&stage, Qt::Key_Return);
+    EXPECT_TRUE(session.g().Anim.ending);
+}
+
 TEST_F(AnimScreenTest, TheCloseButtonPutsTheDisplayBackWithoutTheGame) {
     to(2100);
     stage.close();
