@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/record/alku_state.h"
+#include "game/record/anim_state.h"
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
 #include "game/record/loppu_state.h"
@@ -92,6 +93,8 @@ struct GameRecord {
     VeikkausState veikkaus;
     CupState cup;
     SponState spon;
+    // The intro program's window (the intro runs the same record).
+    AnimState Anim;
 };
 
 }  // namespace vorsti
