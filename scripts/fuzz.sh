@@ -7,7 +7,8 @@
 # target. A crash leaves its input in build-fuzz/crashes/<target>/: mend the
 # fault, then keep the input in tests/fuzz/regressions/<target>/ so that
 # every test run replays it.
-# Needs: clang and libclang-rt-14-dev (apt-get install clang libclang-rt-14-dev).
+# Needs: clang and libclang-rt-14-dev (apt-get install clang libclang-rt-14-dev), and
+# qt6-base-dev for the car-picture target.
 # Usage: scripts/fuzz.sh [target...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ out=${FUZZ_BUILD_DIR:-build-fuzz}
 game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
 ((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header garage
-                               wav_sample music_module saved_game topten)
+                               wav_sample music_module saved_game topten car_picture)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
@@ -48,6 +49,7 @@ seed picture_header 4096 "$game"/kuvat/**/*.png "$game"/kuvat/**/*.jpg
 seed wav_sample 65536 "$game"/äänet/*.wav
 seed music_module 262144 "$game"/Musa/*.mo3
 seed saved_game 65536 "$game"/Data/Tilanteet/*.sav
+seed car_picture 65536 "$game"/*.bmp
 mkdir -p "$out/corpus/folder_lookup"
 for name in "Äijä" "田中" "ÄIJÄ" "../x" "C:\\x" "a/b\\c" "Pelaaja 1" ""; do
     printf '%s' "$name" >"$out/corpus/folder_lookup/seed-$(printf '%s' "$name" | md5sum | cut -c1-8)"
@@ -58,6 +60,7 @@ max_len() {
         wav_sample) echo 65536 ;;
         music_module) echo 262144 ;;
         saved_game) echo 16384 ;;
+        car_picture) echo 65536 ;;
         *) echo 4096 ;;
     esac
 }

@@ -1,6 +1,7 @@
 #include "ui/screens.h"
 
 #include "game/shell/alku.h"
+#include "ui/cars/edit.h"
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
 #include "ui/racing/pitka.h"
@@ -12,6 +13,7 @@
 #include "ui/racing/veikkaus.h"
 #include "ui/shell/alku.h"
 #include "ui/shell/asetukset.h"
+#include "ui/shell/loppu.h"
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/lehti.h"
@@ -31,6 +33,8 @@ void OfferScreens(Session& session, QWidget* stage) {
     session.addScreenOnDemand(
         [](const GameRecord& g) { return g.Kauppa.visible || g.Kauppa.Timer1 > 0; },
         [&session, stage] { new Kauppa(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Edit.visible; },
+                              [&session, stage] { new Edit(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.spon.visible; },
                               [&session, stage] { new Spon(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Tekniikka.visible; },
@@ -63,6 +67,9 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Cup(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Lehti.visible; },
                               [&session, stage] { new Lehti(session, stage); });
+    // The completion screen, once every trophy is won.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Loppu.visible; },
+                              [&session, stage] { new Loppu(session, stage); });
 }
 
 void BuildScreens(Session& session, QWidget* stage) {

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 
 #include "platform/audio_control.h"
@@ -81,6 +83,32 @@ TEST(QtHostDisplay, TheModeIsTheScreensOwn) {
     host.restoreDisplay(before);
     EXPECT_EQ(stage.size(), QSize(800, 600));
     EXPECT_FALSE(stage.isFullScreen());
+}
+
+}  // namespace
+}  // namespace vorsti
+
+namespace vorsti {
+namespace {
+
+// The other program of the game is started straight from the program folder,
+// by its path there and in that folder; nothing else is started.
+TEST(QtHostPrograms, StartsOnlyAProgramOfTheProgramFolder) {
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    QtHost host{folder, std::make_unique<NoAudio>()};
+    dir.write("aloita", "#!/bin/sh\necho started > started.txt\n");
+    std::filesystem::permissions(dir.path() / "aloita", std::filesystem::perms::owner_all);
+    dir.write("vorsti", "not a program");  // no right to run it
+
+    EXPECT_TRUE(host.startProgram("/aloita"));
+    const auto marker = dir.path() / "started.txt";
+    for (int i = 0; i < 250 && !std::filesystem::exists(marker); ++i) QTest::qWait(20);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+
+    EXPECT_FALSE(host.startProgram("/vorsti"));
+    EXPECT_FALSE(host.startProgram("/puuttuu"));
+    EXPECT_FALSE(host.startProgram("/../aloita"));
 }
 
 }  // namespace

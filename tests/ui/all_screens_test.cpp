@@ -19,6 +19,7 @@
 #include "game/racing/veikkaus.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
+#include "game/shell/loppu.h"
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/saadot.h"
@@ -45,6 +46,10 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Picture1", "Picture42", "Picture102", "Mopo", "Mopoauto", "Murre", "Traktori", "Oma",
           "Auto", "Label1", "text1", "maksaa", "Label2", "txt_raha", "Command19", "Command36",
           "Command6"}},
+        {"Edit", {"Command2", "Moottori", "Command3", "Kansi",     "Command4",  "Kaasutin",
+                  "Command5", "Loota",    "Command6", "Turbo",     "Command7",  "Cooler",
+                  "Command8", "Veto",     "Command9", "Paino",     "Label1",    "Hinta",
+                  "Label2",   "File1",    "omaauto",  "Command10", "Command11", "Command1"}},
         {"spon", {"Label1",    "Picture39", "Picture40", "Picture1", "Picture53", "Picture3",
                   "yksi",      "logo",      "Logokuva",  "Label8",   "maksu",     "Command18",
                   "Command17", "Tankkaa",   "Picture6",  "Bensa",    "Label3",    "Bensasopimus",
@@ -77,6 +82,7 @@ const std::map<QString, QStringList>& ExpectedControls() {
          {"Command2", "Label1", "savenimi", "Command1", "Label2", "File1", "nimesi", "car",
           "rahasi", "Label3", "hpsi", "Label5", "divari", "Command5", "Command4", "Command3",
           "Tyhjä"}},
+        {"Loppu", {"Lopputext", "Command21", "Command20"}},
         {"topten",
          {"Label3", "Label9", "Label10", "Label16", "Label1", "Label2", "n1", "n10", "p1", "p10",
           "Label7", "Nimesi", "Pisteesi", "Label4", "Command2", "Command1"}},
@@ -110,7 +116,9 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "laskettu",       "männät",     "ahto",        "sips",         "lukko",
           "kartaani",       "kori",       "kytkin",      "vauhtipyörä",  "rajoitin",
           "Välitys",        "ilokaasu",   "Command11",   "Label13",      "laina1",
-          "laina2",         "laina3",     "Laina",       "Command37"}},
+          "laina2",         "laina3",     "Laina",       "Command37",    "Command31",
+          "editoi",         "valittu2",   "File1",       "autokuva",     "Command32",
+          "Command33",      "Command34",  "Command35"}},
         {"Lehti",
          {"Text1", "kuva", "Command5", "Command2", "Command1", "Myyntipalsta", "Myynti", "Osa",
           "Hinta", "Postimaksu", "Yhteensä", "Command3", "Ostopalsta", "Osat", "Yhteishinta",
@@ -303,6 +311,19 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(EnterCareerResult);
     ExpectReadable(session, "top ten");
     session.act(CloseTopten);
+
+    // The completion: its text is read out, named by the screen's heading.
+    session.act([](Context& cx) {
+        for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");
+    });
+    session.act(StatusTick);
+    ASSERT_TRUE(session.g().Loppu.visible);
+    ExpectReadable(session, "completion");
+    QWidget* lopputext = Find(session, "Loppu", "Lopputext");
+    ASSERT_NE(lopputext, nullptr);
+    EXPECT_EQ(SpokenText(lopputext).toStdString(), session.g().Loppu.Lopputext);
+    EXPECT_EQ(SpokenName(lopputext), QString::fromUtf8("Olet läpäissyt kaikki kilpailut"));
+    session.act(GoOnPlaying);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = true;

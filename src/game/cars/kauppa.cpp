@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "game/cars/edit.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
@@ -225,6 +226,9 @@ void OmaClicked(Context& cx) {
     g.Perä = g.Edit.Veto == "Taka" ? "vakio perä" : "";
     const bool rear = g.Edit.Veto != "Etu";
     StageMachining(k, rear, false, rear);
+    // The parts on offer follow the editor's ratings, not the last car's.
+    const auto offers = EditedCarOffers(g.Edit);
+    for (std::size_t i = 0; i < kOfferCombos.size(); ++i) k.Combo[kOfferCombos[i]] = offers[i];
 }
 
 void ResaleOffer(Context& cx) {
@@ -333,7 +337,7 @@ void PointAtEditoidut(Context& cx) { cx.g.Kauppa.text1 = "Voi liittää oman aut
 
 void EditoidutClicked(Context& cx) {
     PlayMenuSound(cx, kClickSound);
-    cx.g.Edit.visible = true;
+    OpenEdit(cx);
 }
 
 void PointAtSulje(Context& cx) { cx.g.Kauppa.text1 = "Sulje autokauppa"; }

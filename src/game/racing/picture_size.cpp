@@ -48,12 +48,33 @@ std::optional<PixelSize> Jpeg(const std::vector<unsigned char>& d) {
     return std::nullopt;
 }
 
+// The player's own cars are bitmaps: an old 12-byte header with 16-bit
+// sides, or a newer one with signed 32-bit sides (negative height: stored
+// top down).
+std::optional<PixelSize> Bmp(const std::vector<unsigned char>& d) {
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
+    const auto little = [&](std::size_t at, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | d[at + std::size_t(i)];
+        return v;
+    };
+    const std::uint32_t info = little(14, 4);
+    if (info == 12) return PixelSize{int(little(18, 2)), int(little(20, 2))};
+    if (info < 40) return std::nullopt;
+    const std::int64_t width = static_cast<std::int32_t>(little(18, 4));
+    std::int64_t height = static_cast<std::int32_t>(little(22, 4));
+    if (height < 0) height = -height;
+    if (width <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
+    return PixelSize{int(width), int(height)};
+}
+
 }  // namespace
 
 std::optional<PixelSize> PictureHeaderSize(std::string_view bytes) {
     const std::vector<unsigned char> head(bytes.begin(), bytes.end());
     auto size = Png(head);
     if (!size) size = Jpeg(head);
+    if (!size) size = Bmp(head);
     if (size && (size->width <= 0 || size->height <= 0 || size->width > kMaxPictureSide ||
                  size->height > kMaxPictureSide))
         size.reset();

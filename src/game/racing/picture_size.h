@@ -17,7 +17,7 @@ struct PixelSize {
 // (and its size in twips would not fit an int).
 inline constexpr int kMaxPictureSide = 32767;
 
-// Width and height in pixels of a PNG or JPEG file of the program folder;
+// Width and height in pixels of a PNG, JPEG or BMP file of the program folder;
 // nothing when it is missing, not a picture we can read, or a side is 0 or
 // above kMaxPictureSide. A file replaced on disk is measured again.
 std::optional<PixelSize> PictureFileSize(const Folder& folder, std::string_view path);

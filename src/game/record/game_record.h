@@ -7,8 +7,10 @@
 #include <string>
 
 #include "game/record/alku_state.h"
+#include "game/record/anim_state.h"
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
+#include "game/record/loppu_state.h"
 #include "game/record/race_screens_state.h"
 #include "game/record/saadot_state.h"
 #include "game/record/spon_state.h"
@@ -76,8 +78,10 @@ struct GameRecord {
     VorstiState Vorsti;
     AsetuksetState Asetukset;
     ToptenState topten;
+    LoppuState Loppu;
     KauppaState Kauppa;
     EditState Edit;
+    EditoiState editoi;  // the hub's editing panel
     TekniikkaState Tekniikka;
     SäädötState Säädöt;
     LehtiState Lehti;
@@ -89,6 +93,8 @@ struct GameRecord {
     VeikkausState veikkaus;
     CupState cup;
     SponState spon;
+    // The intro program's window (the intro runs the same record).
+    AnimState Anim;
 };
 
 }  // namespace vorsti

@@ -42,10 +42,27 @@ struct KauppaState : ScreenState {
 };
 
 struct EditState : ScreenState {
+    // The ratings, one to five asterisks: `Moottori`, `Kansi`, `Kaasutin`,
+    // `Loota`, `Turbo`, `Cooler` (the editor's own boxes, not the part slots).
+    std::array<std::string, 6> rating{"*", "*", "*", "*", "*", "*"};
     // What the editor fills in for the car it hands to the dealership.
     std::string Hinta = "0";
-    std::string Paino = "0";
-    std::string Veto;  // "Etu", "Taka", ...
+    std::string Paino = "1000";
+    std::string Veto = "Etu";  // "Etu" or "Taka"
+    // The body list `File1` (the .bmp files of the program folder), the
+    // chosen body's file name `Valittu3` and its picture `omaauto`.
+    std::vector<std::string> File1;
+    std::string Valittu3;
+    Picture omaauto;
+};
+
+// The hub's editing panel `editoi` on the garage panel: the file name box
+// `valittu2`, the .bmp list `File1` and the preview `autokuva`.
+struct EditoiState {
+    bool visible = false;
+    std::string valittu2 = "Kirjoita tähän nimi";
+    std::vector<std::string> File1;
+    Picture autokuva;
 };
 
 }  // namespace vorsti

@@ -32,11 +32,6 @@ constexpr int kFileNotFound = 53;
 constexpr int kInputPastEnd = 62;
 constexpr int kAutomationError = 440;
 
-constexpr std::array<const char*, 9> kFirstThousandOpponents = {
-    "V.Huono - Renault Sport", "T.Surkea - Mosse team",    "P.Asko - VW racing",
-    "M.Hidas - Saab Power",    "S.Läjä - Datsun Racing",   "R.Mopo - Kadett Racing",
-    "M.Saha - Lada Tuning",    "P.Hukassa - Mazda Sports", "E.I.Kule- Fiat Tuning"};
-
 void StartUpProblem(Context& cx) { cx.host.message(kStartUpProblem, std::string(kStartUpTitle)); }
 
 void StageError(Context& cx, int number, std::string_view description) {

@@ -1,6 +1,7 @@
 #pragma once
 // The start screen `Alku`: start-up, the options, and the staged loading of a
 // new game that ends on the hub.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ inline constexpr std::string_view kIntroMissing = "Introa ei löydetty.";
 inline constexpr std::string_view kSettingsNotSaved =
     "Ääni- ja näyttöasetuksia ei voitu tallentaa tiedostoon data/musiikki.dat. Tarkasta, että "
     "pelin Data kansioon voi kirjoittaa.";
+
+// The nine names a new 1000 m series starts against; a career started again
+// after completion meets them in its first division too.
+inline constexpr std::array<std::string_view, 9> kFirstThousandOpponents = {
+    "V.Huono - Renault Sport", "T.Surkea - Mosse team",    "P.Asko - VW racing",
+    "M.Hidas - Saab Power",    "S.Läjä - Datsun Racing",   "R.Mopo - Kadett Racing",
+    "M.Saha - Lada Tuning",    "P.Hukassa - Mazda Sports", "E.I.Kule- Fiat Tuning"};
 
 // The loading sequence ends on this tick.
 inline constexpr int kLoadingTicks = 38;

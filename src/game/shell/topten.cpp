@@ -89,26 +89,40 @@ void OpenTopten(Context& cx) {
 }
 
 void ReadTopten(Context& cx) {
+    switch (LoadTopten(cx)) {
+        case ToptenRead::Read:
+        case ToptenRead::Missing:
+            break;
+        case ToptenRead::Unreadable:
+            cx.host.message(std::string(kToptenUnreadable));
+            break;
+        case ToptenRead::Damaged:
+            cx.host.message(std::string(kToptenDamaged));
+            break;
+    }
+}
+
+ToptenRead LoadTopten(Context& cx) {
     const std::optional<std::filesystem::path> path = cx.folder.Find(kToptenFile);
-    if (!path) return;  // never stored yet: the table stays as it is
+    if (!path) return ToptenRead::Missing;
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
-    if (!in.is_open() || !in) {
-        cx.host.message(std::string(kToptenUnreadable));
-        return;
-    }
+    if (!in.is_open() || !in) return ToptenRead::Unreadable;
     std::string bytes(kMaxFileBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        cx.host.message(std::string(kToptenUnreadable));
-        return;
-    }
+    if (in.bad()) return ToptenRead::Unreadable;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     ToptenFile f = ParseTopten(bytes);
     cx.g.topten.n = std::move(f.n);
     cx.g.topten.p = std::move(f.p);
-    if (f.damaged) cx.host.message(std::string(kToptenDamaged));
+    return f.damaged ? ToptenRead::Damaged : ToptenRead::Read;
+}
+
+void MarkCheaterName(GameRecord& g) {
+    std::string& kuski = g.Vorsti.Kuski;
+    const bool marked = kuski.size() >= 2 && kuski.compare(kuski.size() - 2, 2, " *") == 0;
+    if (g.Vorsti.Huijari && !marked) kuski += " *";
 }
 
 void InsertResult(Context& cx, const std::string& name, const std::string& score) {
@@ -138,11 +152,8 @@ void EnterCareerResult(Context& cx) {
     ReadTopten(cx);
     g.topten.Nimesi = g.Vorsti.Kuski;
     g.topten.Pisteesi = FormatNumber(static_cast<std::int64_t>(g.Pisteet));
-    // A game completed again keeps the one mark it already has.
-    std::string& kuski = g.Vorsti.Kuski;
-    const bool marked = kuski.size() >= 2 && kuski.compare(kuski.size() - 2, 2, " *") == 0;
-    if (g.Vorsti.Huijari && !marked) kuski += " *";
-    InsertResult(cx, kuski, g.topten.Pisteesi);
+    MarkCheaterName(g);
+    InsertResult(cx, g.Vorsti.Kuski, g.topten.Pisteesi);
 }
 
 void ClearTopten(Context& cx) {

@@ -53,6 +53,19 @@ void OpenTopten(Context& cx);
 // stands (a new installation shows the starting table); a damaged one gives
 // a message and shows what could be read.
 void ReadTopten(Context& cx);
+// What reading `Topten.dat` found.
+enum class ToptenRead {
+    Read,        // the table as the file holds it
+    Missing,     // never stored yet: the table stays as it stands
+    Unreadable,  // there but could not be read: the table stays as it stands
+    Damaged,     // the table shows what could be read
+};
+// ReadTopten without a word to the player, for a caller that reports a
+// failure its own way.
+ToptenRead LoadTopten(Context& cx);
+// A player who used hidden-mode phrases gets " *" after the hub's team name,
+// once: a game completed again keeps the one mark it already has.
+void MarkCheaterName(GameRecord& g);
 // Puts a finished game's result into the table, or says it did not reach it.
 void InsertResult(Context& cx, const std::string& name, const std::string& score);
 // The end of a career: shows the table over the completion screen with the

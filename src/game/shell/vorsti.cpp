@@ -8,6 +8,7 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/shell/display.h"
+#include "game/shell/loppu.h"
 
 namespace vorsti {
 
@@ -110,6 +111,9 @@ void StatusTick(Context& cx) {
     if (!Shows(g.Vorsti.Rahatilanne, g.Raha)) g.Vorsti.Rahatilanne = FormatNumber(g.Raha);
     g.Vorsti.Päivämäärä = DateText(g);
     if (!Shows(g.Vorsti.HPp, g.Hevosvoimat)) g.Vorsti.HPp = FormatNumber(g.Hevosvoimat);
+    // Every trophy on the shelf: the game is complete. Its first step stops
+    // this timer, so a stopped timer never completes it again.
+    if (g.Vorsti.Timer1 > 0 && AllTrophiesWon(g)) CompleteGame(cx);
 }
 
 void OpenGaragePanel(Context& cx) {

@@ -37,7 +37,8 @@ void CloseRequested(Context& cx);
 // screens opened from it.
 bool GameOn(const GameRecord& g);
 
-// `Timer1`: keeps money, date and horsepower on show.
+// `Timer1`: keeps money, date and horsepower on show, and completes the game
+// once every trophy is won.
 void StatusTick(Context& cx);
 
 // `Command7` opens the garage and status panel `talli2`; its `Command8`

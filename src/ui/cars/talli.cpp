@@ -2,8 +2,10 @@
 
 #include <QSignalBlocker>
 
+#include "game/cars/edit.h"
 #include "game/cars/talli.h"
 #include "ui/common/accessible.h"
+#include "ui/common/pictures.h"
 #include "ui/common/screen.h"
 
 namespace vorsti {
@@ -75,6 +77,94 @@ GaragePanel::GaragePanel(Session& session, QWidget* panel) : session_(session) {
                      [this] { session_.act(DriveIn); });
     QObject::connect(Command18_, &QPushButton::clicked, Command18_,
                      [this] { session_.act(DriveOut); });
+
+    Command31_ = Button(panel, "Command31", QString::fromUtf8("Editoi"),
+                        QString::fromUtf8("Autojen editointi valikko."), 5100, 1620, 1515, 315);
+    QObject::connect(Command31_, &QPushButton::clicked, Command31_,
+                     [this] { session_.act(ToggleEditoi); });
+    buildEditoi(panel);
+}
+
+// The editing panel lies over the left half of the garage panel, so that
+// the car's picture stays in sight while it is changed.
+void GaragePanel::buildEditoi(QWidget* panel) {
+    editoi_ = new QWidget(panel);
+    editoi_->setObjectName(QStringLiteral("editoi"));
+    editoi_->setGeometry(Px(60), Px(1620), Px(3375), Px(2295));
+    editoi_->setAutoFillBackground(true);
+    QPalette pal = editoi_->palette();
+    pal.setColor(QPalette::Window, QColor(24, 24, 32));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    editoi_->setPalette(pal);
+    editoi_->hide();
+
+    valittu2_ = new QLineEdit(editoi_);
+    valittu2_->setObjectName(QStringLiteral("valittu2"));
+    valittu2_->setGeometry(Px(120), Px(120), Px(3135), Px(315));
+    valittu2_->setAccessibleName(QString::fromUtf8("Kuvatiedoston nimi"));
+    QObject::connect(valittu2_, &QLineEdit::textChanged, valittu2_, [this](const QString& t) {
+        session_.act([text = t.toStdString()](Context& cx) { SetPictureName(cx, text); });
+    });
+
+    File1_ = new QListWidget(editoi_);
+    File1_->setObjectName(QStringLiteral("File1"));
+    File1_->setGeometry(Px(120), Px(510), Px(1500), Px(1080));
+    File1_->setAccessibleName(QString::fromUtf8(".bmp kuvat"));
+    File1_->setToolTip(QString::fromUtf8("Pelikansion .bmp kuvat; valitse esikatseltava kuva"));
+    const auto preview = [this](QListWidgetItem* item) {
+        session_.act([this, name = item->text().toStdString()](Context& cx) {
+            PreviewPicture(cx, name, codec_);
+        });
+    };
+    QObject::connect(File1_, &QListWidget::itemClicked, File1_, preview);
+    QObject::connect(File1_, &QListWidget::itemActivated, File1_, preview);
+
+    autokuva_ = new QLabel(editoi_);
+    autokuva_->setObjectName(QStringLiteral("autokuva"));
+    autokuva_->setGeometry(Px(1740), Px(510), Px(1515), Px(1080));
+    autokuva_->setAlignment(Qt::AlignCenter);
+    autokuva_->setFrameShape(QFrame::Box);
+
+    auto* save = Button(editoi_, "Command32", QString::fromUtf8("Tee .bpm tiedosto"),
+                        QString::fromUtf8("Tämä tekee vorstikansioon omistamastasi autosta .bmp "
+                                          "tiedoston, jota voit vapaasti muokata."),
+                        120, 1680, 1560, 255);
+    auto* load =
+        Button(editoi_, "Command33", QString::fromUtf8("Avaa .bmp tiedosto"),
+               QString::fromUtf8("Tämä avaa .bmp tiedoston autosi tilalle"), 1695, 1680, 1560, 255);
+    auto* info =
+        Button(editoi_, "Command34", QString::fromUtf8("Infoa??"), QString(), 120, 1980, 1560, 255);
+    auto* close = Button(editoi_, "Command35", QString::fromUtf8("Sulje editointi"), QString(),
+                         1695, 1980, 1560, 255);
+    QObject::connect(save, &QPushButton::clicked, save, [this] {
+        session_.act([this](Context& cx) { ExportCarPicture(cx, codec_); });
+    });
+    QObject::connect(load, &QPushButton::clicked, load, [this] {
+        session_.act([this](Context& cx) { ImportCarPicture(cx, codec_); });
+    });
+    QObject::connect(info, &QPushButton::clicked, info, [this] { session_.act(EditoiInfo); });
+    QObject::connect(close, &QPushButton::clicked, close, [this] { session_.act(CloseEditoi); });
+}
+
+void GaragePanel::refreshEditoi(const GameRecord& g) {
+    const EditoiState& p = g.editoi;
+    editoi_->setVisible(p.visible);
+    if (!p.visible) return;
+    editoi_->raise();
+    if (valittu2_->text() != Q(p.valittu2)) {
+        const QSignalBlocker block(valittu2_);
+        valittu2_->setText(Q(p.valittu2));
+    }
+    QStringList files;
+    for (const std::string& name : p.File1) files << Q(name);
+    QStringList shown;
+    for (int i = 0; i < File1_->count(); ++i) shown << File1_->item(i)->text();
+    if (shown != files) {
+        const QSignalBlocker block(File1_);
+        File1_->clear();
+        File1_->addItems(files);
+    }
+    ShowPicture(autokuva_, session_.folder(), p.autokuva, 4);
 }
 
 void GaragePanel::refresh(const GameRecord& g) {
@@ -98,6 +188,7 @@ void GaragePanel::refresh(const GameRecord& g) {
         if (!current) talli_->clearSelection();
     }
     if (valittu_->text() != chosen) valittu_->setText(chosen);
+    refreshEditoi(g);
 }
 
 }  // namespace vorsti

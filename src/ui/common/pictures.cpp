@@ -1,10 +1,15 @@
 #include "ui/common/pictures.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 
+#include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
+#include "platform/qt_picture_codec.h"
 
 namespace vorsti {
 
@@ -14,6 +19,29 @@ std::string PicturePath(const Picture& picture) {
     return VehiclePicturePath(picture);
 }
 
+namespace {
+
+// The player's own pictures (.bmp files the editor saves and loads) may be
+// anything, and may change while the game runs: they are read within the
+// caps of a car picture, and read again when the file changes.
+bool PlayersPicture(const QString& file) {
+    return file.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+QPixmap ReadPlayersPicture(const QString& file, qint64 bytes) {
+    if (bytes < 0 || quint64(bytes) > kMaxCarPictureBytes) return {};
+    QImageReader reader(file);
+    reader.setAllocationLimit(32);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxCarPictureSide || size.height() > kMaxCarPictureSide)
+        return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return QPixmap::fromImage(WithWholeColourTable(std::move(image)));
+}
+
+}  // namespace
+
 QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     static QHash<QString, QPixmap> cache;
     if (picture.empty()) return {};
@@ -22,10 +50,19 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     const auto u8 = path->u8string();
     const QString file =
         QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), qsizetype(u8.size()));
-    auto it = cache.find(file);
+    QString key = file;
+    qint64 bytes = 0;
+    const bool players = PlayersPicture(file);
+    if (players) {
+        const QFileInfo info(file);
+        bytes = info.size();
+        key += QLatin1Char('|') + QString::number(bytes) + QLatin1Char('|') +
+               QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    QPixmap pm(file);
-    cache.insert(file, pm);
+    QPixmap pm = players ? ReadPlayersPicture(file, bytes) : QPixmap(file);
+    cache.insert(key, pm);
     return pm;
 }
 

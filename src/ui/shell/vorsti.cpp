@@ -494,6 +494,9 @@ void Vorsti::refresh() {
     if (v.talli2) showPicture(talli2_, v.talli2Background);
     if (Kuski_->text() != Q(v.Kuski)) {
         const QSignalBlocker block(Kuski_);
+        // A name the game itself lengthens (the cheat mark after the longest
+        // name) is shown whole; typing stays within the 22 letters.
+        Kuski_->setMaxLength(std::max(22, int(Q(v.Kuski).size())));
         Kuski_->setText(Q(v.Kuski));
     }
     Taso_->setText(Q(v.TasoCaption));

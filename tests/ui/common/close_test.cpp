@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                       s.act(OpenKauppa);
                   },
                   "Kauppa", true},
+        CloseCase{"OwnCarEditor",
+                  [](Session& s, Stage& stage) {
+                      s.act([](Context& cx) { cx.g.Alku.visible = false; });
+                      s.act(OpenKauppa);
+                      QWidget* kauppa = stage.findChild<QWidget*>("Kauppa");
+                      QTest::mouseClick(kauppa->findChild<QPushButton*>("Command36"),
+                                        Qt::LeftButton);
+                  },
+                  "Edit", true},
         CloseCase{"Sponsors",
                   [](Session& s, Stage& stage) {
                       ShowHub(s);
@@ -211,6 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                       s.act(OpenMaailma);
                   },
                   "Maailma", true},
+        CloseCase{"Completion",
+                  [](Session& s, Stage&) {
+                      ShowHub(s);
+                      s.act([](Context& cx) {
+                          for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");
+                      });
+                      s.act(StatusTick);
+                  },
+                  "Loppu", true},
         CloseCase{"CarSettings",
                   [](Session& s, Stage&) {
                       ShowHub(s);

@@ -1,0 +1,45 @@
+// The intro program: the slide show on its own stage, then the game.
+#include <QApplication>
+#include <QTimer>
+
+#include "game/core/folder.h"
+#include "game/core/random.h"
+#include "game/intro/anim.h"
+#include "platform/app_setup.h"
+#include "platform/audio_control.h"
+#include "platform/qt_host.h"
+#include "ui/common/session.h"
+#include "ui/common/stage.h"
+#include "ui/intro/anim.h"
+
+namespace {
+
+// The end of the track is never lost: if another operation is running, try
+// again shortly.
+void RunTrackEnded(vorsti::Session& session) {
+    if (!session.act(vorsti::AnimTrackEnded))
+        QTimer::singleShot(50, &session, [&session] { RunTrackEnded(session); });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    vorsti::SetUpApplication(app);
+
+    const vorsti::Folder folder(vorsti::ProgramFolder());
+    vorsti::ClockRandom random;
+    vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    vorsti::Session session(folder, host, random);
+    host.audio()->onTrackEnded = [&session](vorsti::SoundControl c) {
+        if (c == vorsti::SoundControl::Anim) RunTrackEnded(session);
+    };
+    vorsti::Stage stage;
+    host.setStage(&stage);
+    vorsti::Anim anim(session, &stage);
+    anim.load();
+    // Loading has put the stage full screen, unless the display stayed.
+    if (!stage.isVisible()) stage.show();
+    anim.setFocus();
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The picture decoder the car-picture rules ask for, done with Qt's image
+// readers: sizes are read from the header and checked before anything is
+// decoded, and the reader's allocation limit stops what the header hides.
+#include <QImage>
+
+#include "game/cars/car_picture.h"
+
+namespace vorsti {
+
+// A decoded bitmap made safe to draw: an indexed picture whose pixels name
+// colours past its colour table (a damaged or hand-made file) gets the
+// table filled out to every index, so no conversion reads past its end.
+QImage WithWholeColourTable(QImage image);
+
+class QtPictureCodec final : public PictureCodec {
+public:
+    bool DecodesAsBmp(std::string_view bytes) const override;
+    std::optional<std::string> EncodeBmp(std::string_view picture) const override;
+};
+
+}  // namespace vorsti
