@@ -1,5 +1,8 @@
 #include "platform/qt_picture_codec.h"
 
+#include <utility>
+#include <vector>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -47,6 +50,43 @@ QImage WithWholeColourTable(QImage image) {
             break;
         default:
             break;
+    }
+    return image;
+}
+
+QImage WithClearBackground(QImage image) {
+    if (image.isNull()) return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb key = image.pixel(0, 0);
+    if (image.pixel(w - 1, 0) != key || image.pixel(0, h - 1) != key ||
+        image.pixel(w - 1, h - 1) != key)
+        return image;
+    std::vector<bool> seen(std::size_t(w) * std::size_t(h), false);
+    std::vector<std::pair<int, int>> todo;
+    auto visit = [&](int x, int y) {
+        const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        if (seen[i]) return;
+        seen[i] = true;
+        if (image.pixel(x, y) == key) todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        if (x > 0) visit(x - 1, y);
+        if (x + 1 < w) visit(x + 1, y);
+        if (y > 0) visit(x, y - 1);
+        if (y + 1 < h) visit(x, y + 1);
     }
     return image;
 }

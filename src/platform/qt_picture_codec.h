@@ -13,6 +13,13 @@ namespace vorsti {
 // table filled out to every index, so no conversion reads past its end.
 QImage WithWholeColourTable(QImage image);
 
+// A player's bitmap has no transparency: a paint program flattens the car
+// onto a plain background. When all four corners share one colour, that
+// colour is the background, and every pixel of it reachable from the edges
+// becomes transparent, so the car shows on the road without a box round it
+// while the same colour inside the car (a white stripe) stays.
+QImage WithClearBackground(QImage image);
+
 class QtPictureCodec final : public PictureCodec {
 public:
     bool DecodesAsBmp(std::string_view bytes) const override;

@@ -65,6 +65,28 @@ TEST_F(QtCarPictures, TheCarsPictureGoesOutAsABitmapAndComesBack) {
     EXPECT_EQ(g.Kauppa.Auto, "/Oma auto.bmp");
 }
 
+// A repainted body comes back flat on white: the white that reaches the
+// edges is the ground and goes clear, the white stripe inside the car stays,
+// and a picture whose corners differ is left whole.
+TEST(PlayersBitmaps, TheGroundAroundTheCarGoesClear) {
+    QImage body(12, 8, QImage::Format_RGB32);
+    body.fill(Qt::white);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 10; ++x) body.setPixel(x, y, qRgb(0, 0, 200));
+    body.setPixel(5, 3, qRgb(255, 255, 255));  // a white stripe inside
+    const QImage clear = WithClearBackground(body);
+    EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(clear.pixel(11, 7)), 0);
+    EXPECT_EQ(qAlpha(clear.pixel(1, 4)), 0);
+    EXPECT_EQ(clear.pixel(5, 3), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(clear.pixel(3, 3), qRgba(0, 0, 200, 255));
+
+    body.setPixel(11, 7, qRgb(0, 0, 200));  // the car reaches a corner
+    const QImage whole = WithClearBackground(body);
+    EXPECT_EQ(qAlpha(whole.pixel(0, 0)), 255);
+    EXPECT_TRUE(WithClearBackground(QImage()).isNull());
+}
+
 TEST_F(QtCarPictures, OnlyWholeBitmapsWithinTheCapsPass) {
     QImage small(8, 6, QImage::Format_RGB32);
     small.fill(Qt::green);

@@ -37,7 +37,7 @@ QPixmap ReadPlayersPicture(const QString& file, qint64 bytes) {
         return {};
     QImage image;
     if (!reader.read(&image)) return {};
-    return QPixmap::fromImage(WithWholeColourTable(std::move(image)));
+    return QPixmap::fromImage(WithClearBackground(WithWholeColourTable(std::move(image))));
 }
 
 }  // namespace
