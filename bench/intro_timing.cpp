@@ -224,7 +224,7 @@ int main(int argc, char* argv[]) {
         "peak memory (VmHWM) then\n",
         platform ? platform : "(default)", runs);
     const double bareMs = Median(ms[0]), bareMb = Median(kb[0]) / 1024;
-    const char* titles[] = {"bare window, one button", "intro window (music, display)"};
+    const char* titles[] = {"bare window, one button", "intro window (music after paint)"};
     for (int k = 0; k < 2; ++k) {
         const double m = Median(ms[k]), mb = Median(kb[k]) / 1024;
         std::printf("%-32s %7.1f ms (%4.2f x)  %6.1f MB (%4.2f x)\n", titles[k], m, m / bareMs, mb,

@@ -122,7 +122,7 @@ int FadeSteps(const AnimColour& from, const AnimColour& to) {
     return (far + kFadeUnits - 1) / kFadeUnits;
 }
 
-void AnimLoad(Context& cx, std::int64_t now) {
+void AnimShow(Context& cx, std::int64_t now) {
     AnimState& a = cx.g.Anim;
     cx.random.seedFromClock();
 
@@ -140,14 +140,6 @@ void AnimLoad(Context& cx, std::int64_t now) {
             break;
     }
 
-    // A control that fails leaves the intro silent; it says nothing.
-    a.musicOn = false;
-    if (cx.host.soundInitialise(SoundControl::Anim)) {
-        cx.host.musicReleaseOld(SoundControl::Anim);
-        a.musicOn = cx.host.musicLoad(SoundControl::Anim, std::string(kIntroMusic)) &&
-                    cx.host.musicPlay(SoundControl::Anim);
-    }
-
     a.Kuva2Visible = false;
     a.captionX = kCaptionX;
     a.captionY = kCaptionY;
@@ -156,6 +148,23 @@ void AnimLoad(Context& cx, std::int64_t now) {
     a.Timer1 = {kSlideInterval, 0, now + kSlideInterval};
     a.Timer3 = {0, 0, 0};
     a.visible = true;
+}
+
+void AnimStartMusic(Context& cx) {
+    AnimState& a = cx.g.Anim;
+    // A control that fails leaves the intro silent; it says nothing.
+    a.musicOn = false;
+    if (a.ended) return;
+    if (cx.host.soundInitialise(SoundControl::Anim)) {
+        cx.host.musicReleaseOld(SoundControl::Anim);
+        a.musicOn = cx.host.musicLoad(SoundControl::Anim, std::string(kIntroMusic)) &&
+                    cx.host.musicPlay(SoundControl::Anim);
+    }
+}
+
+void AnimLoad(Context& cx, std::int64_t now) {
+    AnimShow(cx, now);
+    AnimStartMusic(cx);
 }
 
 void AnimFrame(Context& cx, std::int64_t now) {

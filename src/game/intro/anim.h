@@ -37,6 +37,11 @@ inline constexpr int kCornerTops[4] = {850, 850, 6100, 6100};
 // `Anim` Load: the display to 800 x 600, the music, the first picture; the
 // slide clock starts.
 void AnimLoad(Context& cx, std::int64_t now);
+// The same in two steps, so the window paints before the audio device and
+// the module are opened: first the display and the first picture...
+void AnimShow(Context& cx, std::int64_t now);
+// ...then the music. A control that fails leaves the intro silent.
+void AnimStartMusic(Context& cx);
 // Everything the intro does up to `now`: fade steps, slide and corner ticks
 // and the start of the game, each at its own time and in order of time.
 void AnimFrame(Context& cx, std::int64_t now);

@@ -78,8 +78,15 @@ void Anim::follow() {
 
 void Anim::load() {
     const std::int64_t t = now();
-    act([t](Context& cx) { AnimLoad(cx, t); });
+    act([t](Context& cx) { AnimShow(cx, t); });
     setFocus();
+    musicPending_ = true;
+}
+
+void Anim::startMusic() {
+    if (!musicPending_) return;
+    musicPending_ = false;
+    act([](Context& cx) { AnimStartMusic(cx); });
 }
 
 void Anim::frame() {
@@ -137,6 +144,9 @@ void Anim::refresh() {
 }
 
 void Anim::paintEvent(QPaintEvent* /*e*/) {
+    // Opening the audio device and the module takes a while: the music
+    // starts once the first picture is on the screen, not before.
+    if (musicPending_) QTimer::singleShot(0, this, [this] { startMusic(); });
     QPainter p(this);
     if (!kuvaPixmap_.isNull()) {
         const QRect r = pictureRect();

@@ -30,8 +30,10 @@ public:
     void refresh() override;
     void follow() override;
 
-    // `Anim` Load: the display mode, the music and the first picture.
+    // `Anim` Load: the display mode and the first picture; the music
+    // follows the first paint (or `startMusic`, whichever comes first).
     void load();
+    void startMusic();
     // Runs the intro up to the present moment; the frame timer calls it.
     void frame();
     std::int64_t now() const { return clock_(); }
@@ -65,6 +67,7 @@ private:
     QRect kuva2Rect_;
     std::string shown_;
     AnimColour drawn_;
+    bool musicPending_ = false;
 };
 
 }  // namespace vorsti

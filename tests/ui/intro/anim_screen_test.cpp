@@ -69,6 +69,29 @@ TEST_F(AnimScreenTest, PaintsThePictureAndFadesTheCaptionInAndOut) {
     EXPECT_EQ(shot().pixelColor(pic.center()), QColor(Qt::black));
 }
 
+// The window paints before the audio device and the module are opened; the
+// music follows the first paint once, and a show ended first stays silent.
+TEST_F(AnimScreenTest, TheMusicStartsAfterTheFirstPaint) {
+    auto* fresh = new Anim(session, &stage, [this] { return clock; });
+    host.calls.clear();
+    fresh->load();
+    EXPECT_TRUE(host.callsStarting("musicLoad").empty());
+    fresh->grab();  // the first paint
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.callsStarting("musicLoad"),
+              std::vector<std::string>{"musicLoad(Anim,\\Musa\\hidas.mo3)"});
+    fresh->grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.callsStarting("musicLoad").size(), 1u);
+
+    host.calls.clear();
+    auto* skipped = new Anim(session, &stage, [this] { return clock; });
+    skipped->load();
+    session.act([](Context& cx) { cx.g.Anim.ended = true; });
+    skipped->startMusic();
+    EXPECT_TRUE(host.callsStarting("soundInitialise").empty());
+}
+
 TEST_F(AnimScreenTest, AClickStartsTheGameOnceASecondLater) {
     to(3000);
     QTest::mouseClick(anim, Qt::LeftButton, {}, QPoint(400, 500));
