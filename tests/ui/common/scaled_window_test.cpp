@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -249,6 +250,32 @@ TEST_F(ScaledGame, AClickOnAScaledButtonReachesItAndTheRoadKeepsTheKeys) {
     EXPECT_EQ(stage.focusWidget(), road);
     QTest::keyPress(&window, Qt::Key_Space);
     EXPECT_EQ(tie->findChild<QLabel*>("Voittaja")->text(), "Varaslähtö");
+}
+
+// A drag lands where the player drags: the difficulty bar's handle pulled
+// to the hard end through the 1600 x 1200 window.
+TEST_F(ScaledGame, ADragOnAScaledScrollBarMovesItWithThePointer) {
+    session.act([](Context& cx) {
+        cx.g.Vorsti.visible = false;
+        cx.g.Alku.visible = true;
+    });
+    Screen* alku = screenNamed("Alku");
+    ASSERT_TRUE(alku && alku->isVisible());
+    auto* bar = alku->findChild<QScrollBar*>("Taso");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(session.g().Alku.Taso, 1);
+    const QPoint from = centreOf(bar);
+    const QPoint to = window.fromStage(
+        QPointF(bar->mapTo(&stage, QPoint(bar->width() - bar->height() - 2, bar->height() / 2))));
+    QTest::mousePress(window.viewport(), Qt::LeftButton, {}, from);
+    // The press took the handle itself, not the bar beside it.
+    ASSERT_TRUE(bar->isSliderDown());
+    ASSERT_EQ(bar->value(), 1);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(window.viewport(), from + (to - from) * i / 8);
+    QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, to);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.g().Alku.Taso == 2; }, 1000))
+        << session.g().Alku.Taso;
+    EXPECT_EQ(bar->value(), 2);
 }
 
 TEST_F(ScaledGame, ScreenReadersFindTheControlsWhereTheyAreShown) {
