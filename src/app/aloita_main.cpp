@@ -8,6 +8,7 @@
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
+#include "ui/common/scaled_window.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/intro/anim.h"
@@ -37,9 +38,12 @@ int main(int argc, char* argv[]) {
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::Anim anim(session, &stage);
+    vorsti::ScaledWindow window(stage);
+    host.setWindow(&window);
+    window.resizeForScreen();
     anim.load();
-    // Loading has put the stage full screen, unless the display stayed.
-    if (!stage.isVisible()) stage.show();
+    // Loading has put the window full screen, unless the display stayed.
+    if (!window.isVisible()) window.show();
     anim.setFocus();
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
+#include "ui/common/scaled_window.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -40,7 +41,11 @@ int main(int argc, char* argv[]) {
     host.setStage(&stage);
     vorsti::OfferScreens(session, &stage);
     vorsti::CloseThroughGame(stage, session);
-    stage.show();
+    // The stage is shown scaled to whatever size the window takes.
+    vorsti::ScaledWindow window(stage);
+    host.setWindow(&window);
+    window.resizeForScreen();
+    window.show();
     vorsti::StartGame(session);
     return app.exec();
 }

@@ -30,7 +30,7 @@ QtHost::~QtHost() = default;
 
 Answer QtHost::message(const std::string& text, const std::string& title, Buttons buttons,
                        Icon icon) {
-    QMessageBox box(stage_);
+    QMessageBox box(window_ ? window_.data() : stage_.data());
     box.setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
     box.setText(ToQt(text));
     switch (icon) {
@@ -103,13 +103,18 @@ void QtHost::quit() {
 }
 
 DisplayMode QtHost::displayMode() {
-    const QScreen* screen = stage_ ? stage_->screen() : QGuiApplication::primaryScreen();
+    const QWidget* shown = window_ ? window_.data() : stage_.data();
+    const QScreen* screen = shown ? shown->screen() : QGuiApplication::primaryScreen();
     if (!screen) return {};
     const QSize size = screen->size();
     return {size.width(), size.height()};
 }
 
 DisplaySwitch QtHost::switchDisplay() {
+    if (window_) {
+        window_->showFullScreen();
+        return DisplaySwitch::Done;
+    }
     if (!stage_) return DisplaySwitch::Failed;
     stage_->setMinimumSize(0, 0);
     stage_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -120,6 +125,10 @@ DisplaySwitch QtHost::switchDisplay() {
 // The stage only ever filled the screen; the screen's own mode was never
 // changed, so `before` is what is on show again once the window is back.
 void QtHost::restoreDisplay(const DisplayMode& /*before*/) {
+    if (window_) {
+        window_->showNormal();
+        return;
+    }
     if (!stage_) return;
     stage_->showNormal();
     stage_->setFixedSize(800, 600);

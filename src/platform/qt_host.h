@@ -20,6 +20,11 @@ public:
 
     // The window message boxes belong to and that the display mode changes.
     void setStage(QWidget* stage) { stage_ = stage; }
+    // The top-level window the stage is shown in, when that is not the stage
+    // itself (the scaled window): message boxes come up over it, and the
+    // display switch shows it full screen and scales instead of changing
+    // the screen's mode.
+    void setWindow(QWidget* window) { window_ = window; }
     AudioControl* audio() { return audio_.get(); }
 
     Answer message(const std::string& text, const std::string& title, Buttons buttons,
@@ -50,6 +55,7 @@ private:
     const Folder& folder_;
     std::unique_ptr<AudioControl> audio_;
     QPointer<QWidget> stage_;
+    QPointer<QWidget> window_;
 };
 
 }  // namespace vorsti

@@ -1,6 +1,6 @@
 #pragma once
-// The one top-level window: the black backdrop `Pohja` with every screen
-// centred on it.
+// The black backdrop `Pohja` with every screen centred on it, always
+// 800 x 600; the programs show it through the scaled window.
 #include <QWidget>
 #include <functional>
 
