@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,18 @@ namespace vorsti {
 namespace {
 constexpr qreal kStageWidth = 800;
 constexpr qreal kStageHeight = 600;
+
+// In a window of its own, the widget pressed gets the release even when
+// nothing took the press: the game's clickable pictures act on the release.
+// A scene sends the release only to the item that took the press, so the
+// stage's proxy takes every press it is given.
+class StageProxy : public QGraphicsProxyWidget {
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+};
 }  // namespace
 
 ScaledWindow::ScaledWindow(Stage& stage, QWidget* parent) : QGraphicsView(parent), stage_(stage) {
@@ -35,7 +48,9 @@ ScaledWindow::ScaledWindow(Stage& stage, QWidget* parent) : QGraphicsView(parent
     scene->setSceneRect(0, 0, kStageWidth, kStageHeight);
     scene->setBackgroundBrush(Qt::black);
     setScene(scene);
-    proxy_ = scene->addWidget(&stage);
+    proxy_ = new StageProxy;
+    proxy_->setWidget(&stage);
+    scene->addItem(proxy_);
     // The stage's widgets take the keyboard (the race's road): the proxy
     // must be able to hold the scene's focus for them.
     proxy_->setFocusPolicy(Qt::StrongFocus);

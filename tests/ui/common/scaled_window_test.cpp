@@ -252,6 +252,25 @@ TEST_F(ScaledGame, AClickOnAScaledButtonReachesItAndTheRoadKeepsTheKeys) {
     EXPECT_EQ(tie->findChild<QLabel*>("Voittaja")->text(), "Varaslähtö");
 }
 
+// A picture that takes a click (a car in the dealership) acts on the
+// release, after a press nothing accepted: the release must still reach it
+// through the window.
+TEST_F(ScaledGame, AClickOnAScaledPictureReachesIt) {
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {},
+                      centreOf(hub->findChild<QPushButton*>("Command1")));
+    Screen* kauppa = screenNamed("Kauppa");
+    ASSERT_TRUE(kauppa && kauppa->isVisible());
+    auto* mosse = kauppa->findChild<QLabel*>("Picture2");
+    ASSERT_NE(mosse, nullptr);
+    host.messages.clear();
+    const QPoint at = centreOf(mosse);
+    QTest::mouseMove(window.viewport(), at);
+    QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, at);
+    // The dealership asks whether to buy it.
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, "Autokaupan varmistus");
+}
+
 // A drag lands where the player drags: the difficulty bar's handle pulled
 // to the hard end through the 1600 x 1200 window.
 TEST_F(ScaledGame, ADragOnAScaledScrollBarMovesItWithThePointer) {
