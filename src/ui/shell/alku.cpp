@@ -207,7 +207,7 @@ QCheckBox* Alku::checkBox(const char* name, const QString& text, const QString& 
     c->setToolTip(tip);
     c->setAccessibleName(text);
     c->setChecked(true);
-    connect(c, &QCheckBox::clicked, this,
+    connect(c, &QCheckBox::toggled, this,
             [this, op](bool on) { act([op, on](Context& cx) { op(cx, on ? 1 : 0); }); });
     return c;
 }

@@ -116,6 +116,18 @@ MachiningPanel::MachiningPanel(Session& session, QWidget* panel) : session_(sess
                 session_.act([job](Context& cx) { MachiningTicked(cx, job); });
             });
         }
+        // A screen reader's toggle sets the box without a click: it asks the
+        // rules as the player's press would, and the refresh that follows
+        // shows what they decided.
+        const bool pressing = info.purchase == Purchase::pressing;
+        QObject::connect(box, &QAbstractButton::toggled, box, [this, job, pressing] {
+            session_.act([job, pressing](Context& cx) {
+                if (pressing)
+                    MachiningPressed(cx, job);
+                else
+                    MachiningTicked(cx, job);
+            });
+        });
         boxes_[static_cast<std::size_t>(job)] = box;
     }
     Command11_ = new QPushButton(QStringLiteral("Sulje"), panel);

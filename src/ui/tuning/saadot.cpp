@@ -176,9 +176,10 @@ QCheckBox* Saadot::checkBox(const char* name, const QString& text, int x, int y,
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QString::fromUtf8(name));
     c->setGeometry(Px(x), Px(y), Px(1935), Px(285));
-    // Only the player's click runs the rules: a box the rules untick is set
+    // Only the player's change runs the rules (a click, Space, or a screen
+    // reader's toggle, which clicks nothing): a box the rules untick is set
     // quietly on refresh.
-    connect(c, &QCheckBox::clicked, this,
+    connect(c, &QCheckBox::toggled, this,
             [this, clicked](bool ticked) { act([&](Context& cx) { clicked(cx, ticked); }); });
     return c;
 }

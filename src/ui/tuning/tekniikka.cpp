@@ -143,7 +143,7 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
         QString::fromUtf8("Asentaa osat suoraan oston yhteydessä. Tämä nopeuttaa osien ostoa ja "
                           "asennusta huomattavasti."));
     automaatti_->setAccessibleName(automaatti_->text());
-    connect(automaatti_, &QCheckBox::clicked, this,
+    connect(automaatti_, &QCheckBox::toggled, this,
             [this](bool ticked) { act([ticked](Context& cx) { AutomaattiClicked(cx, ticked); }); });
 
     QPushButton* Command6 =
