@@ -65,7 +65,7 @@ void SlipChart::paintEvent(QPaintEvent*) {
 void SlipChart::Paint(QPainter& p, const QRect& area, const SlipSheet& sheet) {
     p.save();
     p.fillRect(area, Qt::white);
-    const QFontMetrics fm(p.font());
+    const QFontMetrics fm = p.fontMetrics();
     const int line = fm.height();
     const QRect plot = area.adjusted(12 + fm.horizontalAdvance(QStringLiteral("0000")),
                                      2 * line + 6, -16, -(2 * line + 8));
@@ -80,7 +80,7 @@ void SlipChart::Paint(QPainter& p, const QRect& area, const SlipSheet& sheet) {
         for (const auto& [d, v] : *curve) top = std::max(top, v);
     const double yStep = Step(std::max(top, 50.0), 5);
     const double yMax = yStep * std::max(1.0, std::ceil(std::max(top, 50.0) / yStep));
-    const double xStep = Step(xMax, 6);
+    const double xStep = Step(xMax, 7);
 
     const auto x = [&](double d) {
         return plot.left() + std::clamp(d, 0.0, xMax) / xMax * plot.width();
@@ -128,11 +128,13 @@ void SlipChart::Paint(QPainter& p, const QRect& area, const SlipSheet& sheet) {
     draw(sheet.playerCurve, kPlayerColour);
     p.restore();
 
-    // The legend, top right.
+    // The legend, top right, both names in one column.
+    const int width = std::min(std::max(fm.horizontalAdvance(Q(sheet.playerName)),
+                                        fm.horizontalAdvance(Q(sheet.opponentName))) + 2,
+                               area.width() / 2);
     const auto legend = [&](int row, const std::string& name, QColor colour) {
         const int ly = area.top() + 4 + row * line;
         const QString text = Q(name);
-        const int width = std::min(fm.horizontalAdvance(text), area.width() / 2);
         const int lx = area.right() - 12 - width - 28;
         p.setPen(QPen(colour, 3));
         p.drawLine(lx, ly + line / 2, lx + 22, ly + line / 2);
