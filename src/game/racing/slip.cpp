@@ -33,7 +33,7 @@ std::string Kmh(std::optional<double> v) { return v ? Decimal(*v, 1) + " km/h" :
 // The first tick at or past `distance`, with the one before it; the line
 // itself counts as reached only for distance 0.
 std::optional<std::pair<const SlipPoint*, const SlipPoint*>> Around(const SlipLane& lane,
-                                                                     double distance) {
+                                                                    double distance) {
     if (!lane.started || lane.points.empty()) return std::nullopt;
     const std::vector<SlipPoint>& p = lane.points;
     if (p.front().distance >= distance) return std::make_pair(&p.front(), &p.front());
@@ -57,14 +57,17 @@ struct Mark {
 };
 
 constexpr Mark kQuarterMileMarks[] = {
-    {"60 ft", 60, false},           {"330 ft", 330, false},
-    {"1/8 mailin aika", 660, false}, {"1/8 mailin nopeus", 660, true},
-    {"1000 ft", 1000, false},       {"1/4 mailin aika", 1320, false},
+    {"60 ft", 60, false},
+    {"330 ft", 330, false},
+    {"1/8 mailin aika", 660, false},
+    {"1/8 mailin nopeus", 660, true},
+    {"1000 ft", 1000, false},
+    {"1/4 mailin aika", 1320, false},
     {"1/4 mailin nopeus", 1320, true},
 };
 constexpr Mark kThousandMarks[] = {
-    {"100 m", 100, false},          {"200 m", 200, false},         {"500 m aika", 500, false},
-    {"500 m nopeus", 500, true},    {"1000 m aika", 1000, false},  {"1000 m nopeus", 1000, true},
+    {"100 m", 100, false},       {"200 m", 200, false},        {"500 m aika", 500, false},
+    {"500 m nopeus", 500, true}, {"1000 m aika", 1000, false}, {"1000 m nopeus", 1000, true},
 };
 
 std::string Reaction(const SlipLane& lane) {
@@ -267,8 +270,8 @@ std::string SlipFileName(const SlipStamp& w, int copy) {
     const auto two = [](int x) { return std::clamp(x, 0, 99); };
     char buf[96];
     std::snprintf(buf, sizeof buf, "Aikakortti %04d-%02d-%02d %02d.%02d.%02d",
-                  std::clamp(w.year, 0, 9999), two(w.month), two(w.day), two(w.hour),
-                  two(w.minute), two(w.second));
+                  std::clamp(w.year, 0, 9999), two(w.month), two(w.day), two(w.hour), two(w.minute),
+                  two(w.second));
     std::string name = buf;
     if (copy > 1) name += " (" + std::to_string(copy) + ")";
     return name + ".png";

@@ -52,8 +52,9 @@ SlipChart::SlipChart(QWidget* parent) : QWidget(parent) {
 
 void SlipChart::show(const SlipSheet& sheet) {
     sheet_ = sheet;
-    setAccessibleDescription(QStringLiteral("Nopeus (km/h) matkan (%1) mukaan: %2 sininen, %3 oranssi")
-                                 .arg(Q(sheet.unit), Q(sheet.playerName), Q(sheet.opponentName)));
+    setAccessibleDescription(
+        QStringLiteral("Nopeus (km/h) matkan (%1) mukaan: %2 sininen, %3 oranssi")
+            .arg(Q(sheet.unit), Q(sheet.playerName), Q(sheet.opponentName)));
     update();
 }
 
@@ -130,7 +131,8 @@ void SlipChart::Paint(QPainter& p, const QRect& area, const SlipSheet& sheet) {
 
     // The legend, top right, both names in one column.
     const int width = std::min(std::max(fm.horizontalAdvance(Q(sheet.playerName)),
-                                        fm.horizontalAdvance(Q(sheet.opponentName))) + 2,
+                                        fm.horizontalAdvance(Q(sheet.opponentName))) +
+                                   2,
                                area.width() / 2);
     const auto legend = [&](int row, const std::string& name, QColor colour) {
         const int ly = area.top() + 4 + row * line;
@@ -165,11 +167,12 @@ SlipCard::SlipCard(QWidget* parent) : QWidget(parent) {
 
     QFont bold = font();
     bold.setBold(true);
-    playerName_ = MakeLabel(this, QStringLiteral("AikakorttiSinä"),
-                            QRect(kPlayerLeft, 40, kColumnWidth, 20));
+    playerName_ =
+        MakeLabel(this, QStringLiteral("AikakorttiSinä"), QRect(kPlayerLeft, 40, kColumnWidth, 20));
     opponentName_ = MakeLabel(this, QStringLiteral("AikakorttiVastus"),
                               QRect(kOpponentLeft, 40, kColumnWidth, 20));
-    for (auto [l, colour] : {std::pair{playerName_, kPlayerColour}, {opponentName_, kOpponentColour}}) {
+    for (auto [l, colour] :
+         {std::pair{playerName_, kPlayerColour}, {opponentName_, kOpponentColour}}) {
         l->setFont(bold);
         QPalette lp = l->palette();
         lp.setColor(QPalette::WindowText, colour);

@@ -39,8 +39,8 @@ TEST(SlipMarks, TimesAndSpeedsAreInterpolatedBetweenTheTicksAroundTheMark) {
     const SlipLane lane = HandMade();
     // By hand: the share of the way between the two ticks, times 0,65 s.
     const MarkCase cases[] = {
-        {0, 0, 0},                                      // the line itself
-        {40, 0.65, 30},                                 // exactly on a tick
+        {0, 0, 0},       // the line itself
+        {40, 0.65, 30},  // exactly on a tick
         {60, 0.65 + 0.65 * 20 / 160, 30 + 40 * 20.0 / 160},
         {330, 1.30 + 0.65 * 130 / 300, 70 + 40 * 130.0 / 300},
         {660, 1.95 + 0.65 * 0.4, 126},
@@ -64,10 +64,14 @@ TEST(SlipMarks, TheSheetShowsBothLanesRowByRow) {
     const SlipSheet sheet = MakeSlip(s, SlipRace::QuarterMile, "Sinä - Racing team", "Vastustaja");
     ASSERT_EQ(sheet.rows.size(), 8u);
     const std::pair<const char*, const char*> expected[] = {
-        {"Reaktioaika", "0,500 s"},      {"60 ft", "0,731 s"},
-        {"330 ft", "1,582 s"},          {"1/8 mailin aika", "2,210 s"},
-        {"1/8 mailin nopeus", "126,0 km/h"}, {"1000 ft", "2,730 s"},
-        {"1/4 mailin aika", "3,146 s"}, {"1/4 mailin nopeus", "183,6 km/h"},
+        {"Reaktioaika", "0,500 s"},
+        {"60 ft", "0,731 s"},
+        {"330 ft", "1,582 s"},
+        {"1/8 mailin aika", "2,210 s"},
+        {"1/8 mailin nopeus", "126,0 km/h"},
+        {"1000 ft", "2,730 s"},
+        {"1/4 mailin aika", "3,146 s"},
+        {"1/4 mailin nopeus", "183,6 km/h"},
     };
     for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
         EXPECT_EQ(sheet.rows[i].caption, expected[i].first);
@@ -114,10 +118,11 @@ TEST(SlipMarks, TheThousandHasItsOwnMarksInMetres) {
     SlipState s;
     s.player = Lane({{150, 100}, {400, 150}, {700, 200}, {1003, 250}}, 0.3);
     const SlipSheet sheet = MakeSlip(s, SlipRace::Thousand, "A", "B");
-    const char* captions[] = {"Reaktioaika", "100 m",      "200 m",         "500 m aika",
+    const char* captions[] = {"Reaktioaika",  "100 m",       "200 m",        "500 m aika",
                               "500 m nopeus", "1000 m aika", "1000 m nopeus"};
     ASSERT_EQ(sheet.rows.size(), std::size(captions));
-    for (std::size_t i = 0; i < sheet.rows.size(); ++i) EXPECT_EQ(sheet.rows[i].caption, captions[i]);
+    for (std::size_t i = 0; i < sheet.rows.size(); ++i)
+        EXPECT_EQ(sheet.rows[i].caption, captions[i]);
     EXPECT_EQ(sheet.rows[1].player, "0,433 s");     // 0,65·100/150
     EXPECT_EQ(sheet.rows[3].player, "1,517 s");     // 1,30 + 0,65·100/300
     EXPECT_EQ(sheet.rows[4].player, "166,7 km/h");  // 150 + 50/3

@@ -49,13 +49,11 @@ protected:
 
     // A quarter mile from the hub's button, its ticks run one by one.
     void RaceAQuarterMile() {
-        QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), "Command5"),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), "Command5"), Qt::LeftButton);
         GameRecord& g = session.g();
         ASSERT_TRUE(g.tie.visible);
         while (g.race.Lähtölaskuri < 80 && g.tie.Timer2.running()) session.act(PreStartTick);
-        for (int i = 0; i < 20; ++i)
-            session.act([](Context& cx) { RaceKeyDown(cx, RaceKey::Up); });
+        for (int i = 0; i < 20; ++i) session.act([](Context& cx) { RaceKeyDown(cx, RaceKey::Up); });
         session.act([](Context& cx) { RaceKeyDown(cx, RaceKey::Space); });
         for (int i = 0; i < 5000 && !g.tie.Tulos && g.tie.Timer1.running(); ++i)
             session.act(RaceTick);
