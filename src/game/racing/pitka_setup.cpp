@@ -79,6 +79,7 @@ void SetUpThousand(Context& cx) {
     p.Keskeytä = false;
     p.Tulos = false;
     p.Rikki.clear();
+    p.slip = {};
     p.Huippunopeus = "0";
     p.Loppuaika = "0";
     // A result of the last race must not show on a race given up early.

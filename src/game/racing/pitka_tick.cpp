@@ -9,6 +9,7 @@
 #include "game/racing/pitka.h"
 #include "game/racing/pitka_texts.h"
 #include "game/racing/race_support.h"
+#include "game/racing/slip.h"
 
 namespace vorsti {
 
@@ -155,6 +156,7 @@ void ThousandPreStartTick(Context& cx) {
     if (r.Lähtölaskuri > 4 && !p.Timer1.running()) {
         if (p.vauhti2 <= 2 * Num(p.hp2)) p.vauhti2 = Int(p.vauhti2) + r.Vastusvauhti;
         p.vastusBox.Top += p.vauhti2;
+        SlipThousandOpponentEarly(p);
     }
 }
 
@@ -185,9 +187,11 @@ void ThousandKeyDown(Context& cx, PitkäKey key) {
                 p.Timer1.start(std::max(static_cast<int>(Int(Speed(g) / 3.0)), 1));
                 p.valot = false;
                 p.Reaktio = Text(0.1 * Num(p.Loppuaika));
+                SlipThousandLaunch(p);
                 p.Timer2.stop();
             } else {
                 StopTimers(p);
+                p.slip.player.falseStart = true;
                 p.Voittaja = kFalseStart;
                 EarlyEnding(cx);
                 return;
@@ -295,10 +299,12 @@ void ThousandRaceTick(Context& cx) {
 
         if (!(p.vastusBox.Top > Int(p.sinäBox.Top) + kOutOfReach)) {
             ThousandContact(cx);
+            SlipThousandTick(p);
             return;
         }
     }
 
+    SlipThousandTick(p);
     if (p.matka < 1 && p.sinäBox.Top >= p.vastusBox.Top) {
         // The player is ahead at the line (a dead heat counts as a win). The
         // bottom level "5" ends as a win like any other and pays its own

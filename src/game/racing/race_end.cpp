@@ -153,6 +153,7 @@ void EarlyEnd(Context& cx, bool opponentFalseStart) {
     VorstiState& hub = g.Vorsti;
 
     if (opponentFalseStart) {
+        t.slip.opponent.falseStart = true;
         t.vastusBox.Top = static_cast<int>(Int(t.vastusBox.Top + 20));
         g.Taulukko.SaboTag = "0";
         t.Hp2 = "0";

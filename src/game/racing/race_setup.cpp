@@ -93,6 +93,7 @@ void ClearRoad(TieState& t) {
     t.KaasuaWidth = 900;
     t.Kaasua = false;
     t.Keskeytä = false;
+    t.slip = {};
 }
 
 void DrawOpponentSticker(Context& cx) {

@@ -7,6 +7,7 @@
 #include "game/racing/breakdowns.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
+#include "game/racing/slip.h"
 
 namespace vorsti {
 
@@ -129,6 +130,7 @@ void RaceKeyDown(Context& cx, RaceKey key) {
                 t.taulu = false;
                 t.Voittaja = "Varaslähtö";
                 t.VoittajaGreen = false;
+                t.slip.player.falseStart = true;
                 GiveUp(cx);
             } else if (t.taulu) {
                 PlaySlot(cx, 3);
@@ -140,6 +142,7 @@ void RaceKeyDown(Context& cx, RaceKey key) {
                 t.Timer2.stop();
                 t.Timer1.start(Speed(g));
                 t.Reaktio = Text(0.01 * r.Lähtölaskuri);
+                SlipQuarterMileLaunch(t, r.Lähtölaskuri);
                 t.väli = Boxed(Int(t.väli) * (0.05 * t.Kierrokset));
                 t.pito = Boxed(Int(t.pito) - 0.3 * t.Kierrokset);
                 if (t.väli < 1) t.väli = 1;
@@ -228,6 +231,7 @@ void PreStartTick(Context& cx) {
     }
     t.vastusBox.Top += r.Vastusvauhti;
     CountTick(t);
+    SlipQuarterMileOpponentEarly(t, r.Lähtölaskuri, r.Vastusvauhti);
     if (t.vastusBox.Top > 8000) {
         t.Timer1.stop();
         EarlyEnd(cx, false);
@@ -318,6 +322,7 @@ void RaceTick(Context& cx) {
     t.sinäBox.Top += r.Omavauhti;
     if (opponentMoves) t.vastusBox.Top += r.Vastusvauhti;
     CountTick(t);
+    SlipQuarterMileTick(t, r.Omavauhti, r.Vastusvauhti, opponentMoves);
     if (t.sinäBox.Top > kFinishLine) Finish(cx);
 }
 

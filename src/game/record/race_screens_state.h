@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/record/controls.h"
+#include "game/record/slip_state.h"
 
 namespace vorsti {
 
@@ -128,6 +129,7 @@ struct TieState : ScreenState {  // background: the road picture `katu`
     std::string Ennätysaika = "100";
     std::string Ennätysnopeus = "0";
     std::vector<std::string> Rikki;
+    SlipState slip;  // "Aikakortti": both lanes, filled by the ticks
 };
 
 // A car on the 1000 m road, in twips from the road's top left corner. A
@@ -195,6 +197,7 @@ struct PitkäState : ScreenState {  // background: none, the road is drawn
     std::string Ennätysaika = "400";
     std::string Ennätysnopeus = "0";
     std::vector<std::string> Rikki;
+    SlipState slip;  // "Aikakortti": both lanes, filled by the ticks
 };
 
 struct TaulukkoState : ScreenState {

@@ -10,6 +10,7 @@
 #include "game/racing/pitka.h"
 #include "ui/common/pictures.h"
 #include "ui/racing/result_panel.h"
+#include "ui/racing/slip.h"
 
 namespace vorsti {
 namespace {
@@ -230,6 +231,8 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     Rikki_ = panel.Rikki;
     Command1_ = panel.Command1;
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseThousand); });
+    slip_ = new SlipPanel(session, this, SlipRace::Thousand);
+    connect(panel.Aikakortti, &QPushButton::clicked, this, [this] { act(OpenThousandSlip); });
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
@@ -308,10 +311,11 @@ void Pitka::refresh() {
         Ennätysnopeus_->setText(Q(s.Ennätysnopeus));
         Rikki_->clear();
         for (const std::string& r : s.Rikki) Rikki_->addItem(Q(r));
-        if (!Command1_->hasFocus()) Command1_->setFocus();
+        if (!s.slip.open && !Command1_->hasFocus()) Command1_->setFocus();
     } else if (!road_->hasFocus()) {
         road_->setFocus();
     }
+    slip_->refresh();
 }
 
 }  // namespace vorsti

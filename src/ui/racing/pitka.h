@@ -14,6 +14,8 @@
 
 namespace vorsti {
 
+class SlipPanel;
+
 class PitkäRoad;
 
 class Pitka : public Screen {
@@ -45,6 +47,7 @@ private:
     QLineEdit* Ennätysnopeus_;
     QListWidget* Rikki_;
     QPushButton* Command1_;
+    SlipPanel* slip_;  // the time slip over the result
     QTimer* Timer1_;
     QTimer* Timer2_;
     Picture shownTulos_;

@@ -83,6 +83,11 @@ ResultPanel BuildResultPanel(QWidget* parent, const ResultPanelLayout& layout) {
     r.Command1->setObjectName("Command1");
     r.Command1->setAccessibleName(r.Command1->text());
     r.Command1->setGeometry(240, 246, 90, 30);
+
+    r.Aikakortti = new QPushButton(QStringLiteral("Aikakortti"), Tulos);
+    r.Aikakortti->setObjectName("Aikakortti");
+    r.Aikakortti->setAccessibleName(r.Aikakortti->text());
+    r.Aikakortti->setGeometry(240, 212, 90, 30);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result panel `Tulos` both races show when a race ends: the panel on its
 // picture, a light card, the title, the verdict, the six figures set in the
-// blanks of their captions, the list of what broke and "Sulje".
+// blanks of their captions, the list of what broke, "Aikakortti" and "Sulje".
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +30,7 @@ struct ResultPanel {
     QLineEdit* Ennätysnopeus = nullptr;
     QListWidget* Rikki = nullptr;
     QPushButton* Command1 = nullptr;
+    QPushButton* Aikakortti = nullptr;  // opens the time slip
 };
 
 // Builds the panel, hidden, on `parent`.

@@ -12,6 +12,7 @@
 #include "game/racing/season.h"
 #include "ui/common/pictures.h"
 #include "ui/racing/result_panel.h"
+#include "ui/racing/slip.h"
 
 namespace vorsti {
 namespace {
@@ -331,6 +332,8 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     Rikki_ = panel.Rikki;
     Command1_ = panel.Command1;
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseRace); });
+    slip_ = new SlipPanel(session, this, SlipRace::QuarterMile);
+    connect(panel.Aikakortti, &QPushButton::clicked, this, [this] { act(OpenQuarterMileSlip); });
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
@@ -391,10 +394,11 @@ void tie::refresh() {
         Ennätysnopeus_->setText(Q(t.Ennätysnopeus));
         Rikki_->clear();
         for (const std::string& s : t.Rikki) Rikki_->addItem(Q(s));
-        if (!Command1_->hasFocus()) Command1_->setFocus();
+        if (!t.slip.open && !Command1_->hasFocus()) Command1_->setFocus();
     } else if (!katu_->hasFocus()) {
         katu_->setFocus();
     }
+    slip_->refresh();
 }
 
 }  // namespace vorsti

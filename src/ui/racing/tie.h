@@ -13,6 +13,8 @@
 
 namespace vorsti {
 
+class SlipPanel;
+
 class Katu;
 
 class tie : public Screen {
@@ -39,6 +41,7 @@ private:
     QLineEdit* Ennätysnopeus_;
     QListWidget* Rikki_;
     QPushButton* Command1_;
+    SlipPanel* slip_;  // the time slip over the result
     QTimer* Timer1_;
     QTimer* Timer2_;
     Picture shownTausta_;

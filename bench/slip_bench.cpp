@@ -1,0 +1,55 @@
+// The time slip drawn into a picture, rows and chart, as "Tallenna kuvana"
+// draws it: the figure to keep under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cmath>
+#include <memory>
+
+#include "game/racing/slip.h"
+#include "ui/racing/slip.h"
+
+namespace vorsti {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "slip_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A lane of `ticks` ticks that gathers speed toward the finish and past it.
+SlipLane Accelerating(int ticks, double finish, double reaction) {
+    SlipLane lane;
+    StartLane(lane, reaction);
+    for (int i = 1; i <= ticks; ++i) {
+        const double share = static_cast<double>(i) / ticks;
+        AddTick(lane, 1.05 * finish * share * share, 240 * std::sqrt(share));
+    }
+    return lane;
+}
+
+void BM_DrawSlip(benchmark::State& state) {
+    App();
+    SlipState slip;
+    slip.player = Accelerating(static_cast<int>(state.range(0)), kQuarterMileFeet, 0.8);
+    slip.opponent = Accelerating(static_cast<int>(state.range(0)) + 7, kQuarterMileFeet, 0.86);
+    const SlipSheet sheet =
+        MakeSlip(slip, SlipRace::QuarterMile, "Sinä - Racing team", "Vastustaja");
+    auto card = std::make_unique<SlipCard>(nullptr);
+    card->show(sheet);
+    for (auto _ : state) {
+        card->show(sheet);
+        QImage picture = card->picture();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    if (const char* out = std::getenv("SLIP_BENCH_PICTURE")) card->picture().save(out);
+}
+BENCHMARK(BM_DrawSlip)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorsti
