@@ -396,10 +396,10 @@ void Vorsti::buildTalli2() {
     top10->setToolTip(QString::fromUtf8("Näyttää parhaimmat pelaajat listat."));
     connect(top10, &QPushButton::clicked, this, [this] { act(OpenTopten); });
 
-    // The driver's statistics, between the log and the buttons below it.
+    // The driver's statistics, in the strip below the trophy shelf.
     auto* tilastot = new QPushButton(QStringLiteral("Tilastot"), talli2_);
     tilastot->setObjectName(QStringLiteral("Tilastot"));
-    tilastot->setGeometry(Px(3480), Px(3330), Px(1695), Px(315));
+    tilastot->setGeometry(Px(120), Px(3825), Px(1695), Px(255));
     tilastot->setAccessibleName(tilastot->text());
     tilastot->setToolTip(QStringLiteral("Näyttää kuljettajan tilastot."));
     connect(tilastot, &QPushButton::clicked, this, [this] { act(OpenTilasto); });

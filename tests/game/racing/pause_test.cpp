@@ -109,7 +109,11 @@ Outcome ThousandOutcome(const Run& r) {
 // just after the green and opens the nitrous in the race.
 void QuarterMileKeysAt(Run& r, int step) {
     if (step < 40 && step % 2 == 0) QuarterMileKey(r.cx, RaceKey::Up);
-    if (step == 41) QuarterMileKey(r.cx, RaceKey::Space);
+    if (step == 41) {
+        // A stock car only gets going with the engine well up.
+        for (int i = 0; i < 20; ++i) QuarterMileKey(r.cx, RaceKey::Up);
+        QuarterMileKey(r.cx, RaceKey::Space);
+    }
     if (step == 55) QuarterMileKey(r.cx, RaceKey::Ctrl);
 }
 void QuarterMileTick(Run& r) {
@@ -207,7 +211,9 @@ Outcome RunRace(const Race& race, const std::vector<int>& pauses, int escAt = -1
         race.keysAt(*r, step);
         race.tick(*r);
     }
-    EXPECT_TRUE(race.over(r->g)) << race.name;
+    EXPECT_TRUE(race.over(r->g)) << race.name << " at " << r->g.tie.sinäBox.Top << " speed "
+                                 << r->g.race.Omavauhti << " timers " << r->g.tie.Timer1.running()
+                                 << r->g.tie.Timer2.running() << " " << r->g.tie.Reaktio;
     EXPECT_FALSE(race.paused(r->g));
     EXPECT_FALSE(r->g.tauko.tie.on && r->g.tauko.pitkä.on);
     return race.outcome(*r);

@@ -73,13 +73,13 @@ TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
     // The button sits clear of the garage panel's figures and buttons.
     auto* button = hub->findChild<QPushButton*>("Tilastot");
     ASSERT_NE(button, nullptr);
-    for (const char* other : {"kirja", "Command17", "Command8", "talli", "Sponsori"}) {
+    for (const char* other : {"Label8", "Kulutus", "Takapokaali", "Etupokaali", "kirja"}) {
         auto* w = hub->findChild<QWidget*>(other);
         ASSERT_NE(w, nullptr) << other;
         EXPECT_FALSE(button->geometry().intersects(w->geometry())) << other;
     }
     for (QWidget* w : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != button && w->isVisible() && !w->objectName().endsWith("pokaali"))
+        if (w != button && w->isVisible())
             EXPECT_FALSE(button->geometry().intersects(w->geometry()))
                 << w->objectName().toStdString();
 
