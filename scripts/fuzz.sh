@@ -19,7 +19,7 @@ out=${FUZZ_BUILD_DIR:-build-fuzz}
 game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
 ((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header garage
-                               wav_sample music_module saved_game topten car_picture)
+                               wav_sample music_module saved_game topten car_picture statistics)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1

@@ -14,6 +14,7 @@
 #include "ui/shell/alku.h"
 #include "ui/shell/asetukset.h"
 #include "ui/shell/loppu.h"
+#include "ui/shell/tilasto.h"
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/lehti.h"
@@ -67,6 +68,9 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Cup(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.Lehti.visible; },
                               [&session, stage] { new Lehti(session, stage); });
+    // The driver's statistics, from the garage panel.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Tilasto.visible; },
+                              [&session, stage] { new Tilasto(session, stage); });
     // The completion screen, once every trophy is won.
     session.addScreenOnDemand([](const GameRecord& g) { return g.Loppu.visible; },
                               [&session, stage] { new Loppu(session, stage); });

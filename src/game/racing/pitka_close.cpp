@@ -13,6 +13,7 @@
 #include "game/racing/season.h"
 #include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
+#include "game/shell/tilasto.h"
 
 namespace vorsti {
 
@@ -90,6 +91,8 @@ void SeasonEnd(Context& cx) {
 
 void CloseThousand(Context& cx) {
     GameRecord& g = cx.g;
+    // The driver's statistics take the result while it is still up.
+    StatisticsAtThousandClose(cx);
     PitkäState& p = g.pitkä;
     race::Click(cx);
     p.Timer1.stop();

@@ -12,6 +12,7 @@
 #include "game/racing/season_texts.h"
 #include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
+#include "game/shell/tilasto.h"
 #include "game/tuning/saadot.h"
 
 namespace vorsti {
@@ -281,6 +282,8 @@ std::vector<std::string> StandingsList(const std::string& player,
 
 void CloseRace(Context& cx) {
     GameRecord& g = cx.g;
+    // The driver's statistics take the result while it is still up.
+    StatisticsAtQuarterMileClose(cx);
     StopRaceLoops(cx);
     PlayMenuSound(cx, kClickSound);
 

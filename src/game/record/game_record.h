@@ -11,10 +11,12 @@
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
 #include "game/record/loppu_state.h"
+#include "game/record/pause_state.h"
 #include "game/record/race_screens_state.h"
 #include "game/record/saadot_state.h"
 #include "game/record/spon_state.h"
 #include "game/record/tekniikka_state.h"
+#include "game/record/tilasto_state.h"
 #include "game/record/vorsti_state.h"
 
 namespace vorsti {
@@ -72,6 +74,7 @@ struct GameRecord {
     DisplayMode Näyttötila;
     bool Resovaihdettu = false;
     RaceWorking race;
+    PauseState tauko;  // a race held with P
 
     // The screens.
     AlkuState Alku;
@@ -93,6 +96,7 @@ struct GameRecord {
     VeikkausState veikkaus;
     CupState cup;
     SponState spon;
+    TilastoState Tilasto;  // the driver's statistics panel
     // The intro program's window (the intro runs the same record).
     AnimState Anim;
 };

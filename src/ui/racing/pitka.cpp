@@ -7,8 +7,10 @@
 #include <cmath>
 #include <map>
 
+#include "game/racing/pause.h"
 #include "game/racing/pitka.h"
 #include "ui/common/pictures.h"
+#include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
@@ -78,12 +80,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_P) {
+            // A held key must not flick the pause on and off.
+            if (!e->isAutoRepeat()) session_.act(ToggleThousandPause);
+            e->accept();
+            return;
+        }
         const PitkäKey key = KeyOf(e->key());
         if (key == PitkäKey::Other) {
             QWidget::keyPressEvent(e);
             return;
         }
-        session_.act([key](Context& cx) { ThousandKeyDown(cx, key); });
+        session_.act([key](Context& cx) { ThousandKey(cx, key); });
         e->accept();
     }
 
@@ -99,6 +107,7 @@ protected:
         board(p, s);
         car(p, s.vastus, s.vastusBox, s.Tarra3Visible ? s.Tarra3 : Picture());
         car(p, s.sinä, s.sinäBox, s.tarra2Visible ? s.tarra2 : Picture());
+        if (ThousandPaused(session_.g())) PaintPauseOverlay(p, rect());
     }
 
 private:
@@ -216,7 +225,7 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     // Clicking it must not take the keyboard from the road.
     Keskeytä_->setFocusPolicy(Qt::NoFocus);
     Keskeytä_->hide();
-    connect(Keskeytä_, &QPushButton::clicked, this, [this] { act(AbortThousand); });
+    connect(Keskeytä_, &QPushButton::clicked, this, [this] { act(AbortThousandFromPause); });
 
     const ResultPanel panel = BuildResultPanel(
         this, {3420, 280, 2, QStringLiteral("Pitkänkisan aika:          sek"), "Huippunopeus", 250});
@@ -286,6 +295,7 @@ void Pitka::refresh() {
     Kaasua_->setVisible(s.Kaasua);
     if (s.Kaasua) Kaasua_->resize(std::max(1, Px(s.KaasuaWidth)), Kaasua_->height());
     Keskeytä_->setVisible(s.Keskeytä);
+    ShowPauseToReaders(road_, ThousandPaused(g()));
     road_->update();
 
     Tulos_->setVisible(s.Tulos);

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <map>
 
+#include "game/racing/pause.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "ui/common/pictures.h"
+#include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
@@ -88,19 +90,26 @@ public:
         // Clicking it must not take the keyboard from the road.
         Keskeytä->setFocusPolicy(Qt::NoFocus);
         Keskeytä->hide();
-        connect(Keskeytä, &QPushButton::clicked, this, [this] { session_.act(AbortRace); });
+        connect(Keskeytä, &QPushButton::clicked, this,
+                [this] { session_.act(AbortQuarterMileFromPause); });
     }
 
     QPushButton* Keskeytä;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_P) {
+            // A held key must not flick the pause on and off.
+            if (!e->isAutoRepeat()) session_.act(ToggleQuarterMilePause);
+            e->accept();
+            return;
+        }
         const RaceKey key = KeyOf(e->key());
         if (key == RaceKey::Other) {
             QWidget::keyPressEvent(e);
             return;
         }
-        session_.act([key](Context& cx) { RaceKeyDown(cx, key); });
+        session_.act([key](Context& cx) { QuarterMileKey(cx, key); });
         e->accept();
     }
 
@@ -174,6 +183,7 @@ private:
             p.setPen(Qt::white);
             p.drawText(bar, Qt::AlignCenter, QStringLiteral("NOS"));
         }
+        if (QuarterMilePaused(session_.g())) PaintPauseOverlay(p, rect());
     }
 
     void car(QPainter& p, const Picture& picture, const RoadItem& box, const Picture& sticker) {
@@ -369,6 +379,7 @@ void tie::refresh() {
         shownTausta_ = t.tausta;
     }
     katu_->Keskeytä->setVisible(t.Keskeytä);
+    ShowPauseToReaders(katu_, QuarterMilePaused(g()));
     katu_->update();
 
     Tulos_->setVisible(t.Tulos);

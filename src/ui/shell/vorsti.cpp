@@ -20,6 +20,7 @@
 #include "game/racing/veikkaus.h"
 #include "game/shell/asetukset.h"
 #include "game/shell/hidden_phrases.h"
+#include "game/shell/tilasto.h"
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/machining.h"
@@ -394,6 +395,14 @@ void Vorsti::buildTalli2() {
     top10->setAccessibleName(top10->text());
     top10->setToolTip(QString::fromUtf8("Näyttää parhaimmat pelaajat listat."));
     connect(top10, &QPushButton::clicked, this, [this] { act(OpenTopten); });
+
+    // The driver's statistics, in the strip below the trophy shelf.
+    auto* tilastot = new QPushButton(QStringLiteral("Tilastot"), talli2_);
+    tilastot->setObjectName(QStringLiteral("Tilastot"));
+    tilastot->setGeometry(Px(120), Px(3825), Px(1695), Px(255));
+    tilastot->setAccessibleName(tilastot->text());
+    tilastot->setToolTip(QStringLiteral("Näyttää kuljettajan tilastot."));
+    connect(tilastot, &QPushButton::clicked, this, [this] { act(OpenTilasto); });
 
     auto* close = new QPushButton("Sulje", talli2_);
     close->setObjectName(QStringLiteral("Command8"));

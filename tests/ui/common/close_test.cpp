@@ -192,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(hub->findChild<QPushButton*>("Command17"), Qt::LeftButton);
                   },
                   "topten", true},
+        CloseCase{"Statistics",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      s.act(OpenGaragePanel);
+                      QWidget* hub = stage.findChild<QWidget*>("Vorsti");
+                      QTest::mouseClick(hub->findChild<QPushButton*>("Tilastot"), Qt::LeftButton);
+                  },
+                  "Tilasto", true},
         CloseCase{"ChampionsCup",
                   [](Session& s, Stage& stage) {
                       ShowHub(s);

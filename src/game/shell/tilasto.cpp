@@ -1,0 +1,348 @@
+// The driver's statistics: folding a race in, the file, and the panel.
+#include "game/shell/tilasto.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "game/cars/vehicle_catalogue.h"
+#include "game/racing/cup.h"
+#include "game/racing/osa.h"
+#include "game/racing/pitka_texts.h"
+#include "game/racing/quarter_mile.h"
+#include "game/racing/race_support.h"
+
+namespace vorsti {
+
+namespace {
+
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+// No file the game writes comes near this; a larger one is not read.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+// Longer car names are cut (at a whole character).
+constexpr std::size_t kMaxCarName = 60;
+
+// The words of the kinds of race in the file, in the order of `RaceKind`.
+constexpr std::array<std::string_view, kRaceKinds> kKindWords = {"divisioona", "1000m", "cup",
+                                                                 "luokat", "maailma"};
+constexpr std::string_view kQuarterWord = "vartti";
+constexpr std::string_view kThousandWord = "1000m";
+
+void AddOne(std::int32_t& n) {
+    if (n < kMax32) ++n;
+}
+
+// Seconds shown on a race screen to whole milliseconds, within range.
+std::int32_t Milliseconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    const double ms = std::round(seconds * 1000);
+    return ms >= kMax32 ? kMax32 : static_cast<std::int32_t>(ms);
+}
+
+bool ControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// Splits at single spaces.
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', from);
+        words.push_back(line.substr(from, space == std::string_view::npos ? space : space - from));
+        if (space == std::string_view::npos) return words;
+        from = space + 1;
+    }
+}
+
+// A count or time: plain digits, within [0, max].
+std::optional<std::int64_t> Count(std::string_view word, std::int64_t max) {
+    if (word.empty()) return std::nullopt;
+    for (char c : word)
+        if (c < '0' || c > '9') return std::nullopt;
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (ec != std::errc() || end != word.data() + word.size() || n > max) return std::nullopt;
+    return n;
+}
+
+// "<word> <ms> <car name>": the name runs to the end of the line.
+bool ReadTime(std::string_view rest, std::map<std::string, std::int32_t>& times) {
+    const std::size_t space = rest.find(' ');
+    if (space == std::string_view::npos) return false;
+    const auto ms = Count(rest.substr(0, space), kMax32);
+    const std::string_view name = rest.substr(space + 1);
+    if (!ms || name.empty()) return false;
+    for (char c : name)
+        if (ControlCharacter(static_cast<unsigned char>(c))) return false;
+    const auto [it, added] = times.emplace(std::string(name), static_cast<std::int32_t>(*ms));
+    if (!added && *ms < it->second) it->second = static_cast<std::int32_t>(*ms);
+    return true;
+}
+
+bool ReadLine(std::string_view line, DriverStatistics& s) {
+    const std::vector<std::string_view> w = Words(line);
+    if (w[0] == "reaktiot" && w.size() == 4) {
+        const auto n = Count(w[1], kMax32), sum = Count(w[2], kMax64), best = Count(w[3], kMax32);
+        if (!n || !sum || !best) return false;
+        s.reactions = static_cast<std::int32_t>(*n);
+        s.reactionSum = *sum;
+        s.bestReaction = static_cast<std::int32_t>(*best);
+        return true;
+    }
+    if (w[0] == "varaslähdöt" && w.size() == 2) {
+        const auto n = Count(w[1], kMax32);
+        if (!n) return false;
+        s.falseStarts = static_cast<std::int32_t>(*n);
+        return true;
+    }
+    if (w[0] == "kisa" && w.size() == 4) {
+        for (std::size_t k = 0; k < kRaceKinds; ++k) {
+            if (w[1] != kKindWords[k]) continue;
+            const auto wins = Count(w[2], kMax32), losses = Count(w[3], kMax32);
+            if (!wins || !losses) return false;
+            s.results[k] = {static_cast<std::int32_t>(*wins), static_cast<std::int32_t>(*losses)};
+            return true;
+        }
+        return false;
+    }
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view word = line.substr(0, space);
+    if (word == kQuarterWord) return ReadTime(line.substr(space + 1), s.bestQuarterMile);
+    if (word == kThousandWord) return ReadTime(line.substr(space + 1), s.bestThousand);
+    return false;
+}
+
+RaceKind KindOfCup(const std::string& caption) {
+    if (caption == kChampionsCupCaption) return RaceKind::ChampionsCup;
+    if (ClassOfCaption(caption) != 0) return RaceKind::ClassCompetition;
+    return RaceKind::WorldCup;
+}
+
+template <typename Op>
+void Quietly(Op op) {
+    // The statistics are the player's extra: nothing that goes wrong with
+    // them may touch the race close that calls them.
+    try {
+        op();
+    } catch (...) {
+    }
+}
+
+void FoldAndStore(Context& cx, const RaceResult& r) {
+    DriverStatistics s = LoadStatistics(cx.folder);
+    Fold(s, r);
+    StoreStatistics(cx.folder, s);
+}
+
+}  // namespace
+
+void Fold(DriverStatistics& s, const RaceResult& r) {
+    if (r.falseStart) AddOne(s.falseStarts);
+    if (r.reaction) {
+        const std::int32_t ms = std::max<std::int32_t>(*r.reaction, 0);
+        if (s.reactions == 0 || ms < s.bestReaction) s.bestReaction = ms;
+        AddOne(s.reactions);
+        s.reactionSum = s.reactionSum > kMax64 - ms ? kMax64 : s.reactionSum + ms;
+    }
+    WinsAndLosses& wl = s.results[static_cast<std::size_t>(r.kind)];
+    if (r.outcome == RaceResult::Outcome::Won) AddOne(wl.wins);
+    if (r.outcome == RaceResult::Outcome::Lost) AddOne(wl.losses);
+    if (r.time && *r.time > 0 && !r.car.empty()) {
+        auto& times = r.kind == RaceKind::Thousand ? s.bestThousand : s.bestQuarterMile;
+        const auto [it, added] = times.emplace(r.car, *r.time);
+        if (!added && *r.time < it->second) it->second = *r.time;
+    }
+}
+
+std::string CarName(const GameRecord& g) {
+    const Picture& car = g.Vorsti.Auto;
+    std::string name;
+    if (const Vehicle* v = FindVehicle(car)) {
+        name = std::string(v->name);
+    } else {
+        // The player's own car is named by its picture file.
+        name = car.substr(car.find_last_of("/\\") == std::string::npos
+                              ? 0
+                              : car.find_last_of("/\\") + 1);
+        const std::size_t dot = name.rfind('.');
+        if (dot != std::string::npos && dot > 0) name.resize(dot);
+    }
+    for (char& c : name)
+        if (ControlCharacter(static_cast<unsigned char>(c))) c = ' ';
+    if (name.size() > kMaxCarName) {
+        std::size_t cut = kMaxCarName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return name.empty() ? "?" : name;
+}
+
+RaceResult QuarterMileResult(const GameRecord& g) {
+    const TieState& t = g.tie;
+    RaceResult r;
+    r.car = CarName(g);
+    if (g.cup.visible) {
+        // As the bracket judges a heat: ahead goes on, behind drops out, level
+        // races the heat again.
+        r.kind = KindOfCup(g.cup.Caption);
+        r.outcome = t.sinäBox.Top > t.vastusBox.Top   ? RaceResult::Outcome::Won
+                    : t.sinäBox.Top < t.vastusBox.Top ? RaceResult::Outcome::Lost
+                                                      : RaceResult::Outcome::Undecided;
+    } else {
+        r.kind = RaceKind::Division;
+        r.outcome = t.VoittajaGreen ? RaceResult::Outcome::Won : RaceResult::Outcome::Lost;
+    }
+    r.falseStart = t.Voittaja == "Varaslähtö";
+    // Past the line the car launched in this race and ran it through.
+    if (t.sinäBox.Top > kFinishLine) {
+        r.reaction = Milliseconds(race::Num(t.Reaktio));
+        if (t.Loppuaika != "?" && race::Num(t.Loppuaika) > 0)
+            r.time = Milliseconds(race::Num(t.Loppuaika));
+    }
+    return r;
+}
+
+RaceResult ThousandResult(const GameRecord& g) {
+    const PitkäState& p = g.pitkä;
+    RaceResult r;
+    r.car = CarName(g);
+    r.kind = RaceKind::Thousand;
+    r.outcome = p.VoittajaGreen ? RaceResult::Outcome::Won : RaceResult::Outcome::Lost;
+    r.falseStart = p.Voittaja == thousand_texts::kFalseStart;
+    const bool atTheLine = p.VoittajaGreen || p.Voittaja == "Hävisit kilpailun!";
+    if (atTheLine) {
+        r.reaction = Milliseconds(race::Num(p.Reaktio));
+        if (p.Loppuaika != "?" && race::Num(p.Loppuaika) > 0)
+            r.time = Milliseconds(race::Num(p.Loppuaika));
+    }
+    return r;
+}
+
+std::string EncodeStatistics(const DriverStatistics& s) {
+    std::string out(kStatisticsHeader);
+    out += '\n';
+    out += "reaktiot " + std::to_string(s.reactions) + ' ' + std::to_string(s.reactionSum) + ' ' +
+           std::to_string(s.bestReaction) + '\n';
+    out += "varaslähdöt " + std::to_string(s.falseStarts) + '\n';
+    for (std::size_t k = 0; k < kRaceKinds; ++k)
+        out += "kisa " + std::string(kKindWords[k]) + ' ' + std::to_string(s.results[k].wins) +
+               ' ' + std::to_string(s.results[k].losses) + '\n';
+    for (const auto& [car, ms] : s.bestQuarterMile)
+        out += std::string(kQuarterWord) + ' ' + std::to_string(ms) + ' ' + car + '\n';
+    for (const auto& [car, ms] : s.bestThousand)
+        out += std::string(kThousandWord) + ' ' + std::to_string(ms) + ' ' + car + '\n';
+    return out;
+}
+
+DriverStatistics ParseStatistics(std::string_view bytes, bool* damaged) {
+    DriverStatistics s;
+    bool ok = true;
+    bool first = true;
+    while (ok && !bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first) {
+            ok = line == kStatisticsHeader;
+            first = false;
+        } else {
+            ok = ReadLine(line, s);
+        }
+    }
+    if (first) ok = false;  // an empty file has no header
+    if (damaged) *damaged = !ok;
+    return ok ? s : DriverStatistics{};
+}
+
+DriverStatistics LoadStatistics(const Folder& folder, bool* damaged) {
+    if (damaged) *damaged = false;
+    const std::optional<std::filesystem::path> path = folder.Find(kStatisticsFile);
+    if (!path) return {};
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
+    if (!in.is_open() || !in) {
+        if (damaged) *damaged = true;
+        return {};
+    }
+    std::string bytes(kMaxFileBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        if (damaged) *damaged = true;
+        return {};
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxFileBytes) {
+        if (damaged) *damaged = true;
+        return {};
+    }
+    return ParseStatistics(bytes, damaged);
+}
+
+bool StoreStatistics(const Folder& folder, const DriverStatistics& s) {
+    return folder.WriteBytes(kStatisticsFile, EncodeStatistics(s));
+}
+
+void StatisticsAtQuarterMileClose(Context& cx) {
+    if (!cx.g.tie.Tulos) return;
+    Quietly([&] { FoldAndStore(cx, QuarterMileResult(cx.g)); });
+}
+
+void StatisticsAtThousandClose(Context& cx) {
+    if (!cx.g.pitkä.Tulos) return;
+    Quietly([&] { FoldAndStore(cx, ThousandResult(cx.g)); });
+}
+
+std::string MillisecondsText(std::int64_t ms) {
+    const std::int64_t hundredths = (std::max<std::int64_t>(ms, 0) + 5) / 10;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld,%02lld", static_cast<long long>(hundredths / 100),
+                  static_cast<long long>(hundredths % 100));
+    return text;
+}
+
+void ShowStatistics(TilastoState& t, const DriverStatistics& s) {
+    const bool measured = s.reactions > 0;
+    t.parasReaktio = measured ? MillisecondsText(s.bestReaction) + " s" : "-";
+    std::int64_t average = 0;
+    if (measured) {
+        // Rounded to the nearest without adding to a sum that may be at the top.
+        average = s.reactionSum / s.reactions;
+        if (2 * (s.reactionSum % s.reactions) >= s.reactions) ++average;
+    }
+    t.keskiReaktio = measured ? MillisecondsText(average) + " s" : "-";
+    t.varaslähdöt = std::to_string(s.falseStarts);
+    for (std::size_t k = 0; k < kRaceKinds; ++k)
+        t.tulokset[k] =
+            std::to_string(s.results[k].wins) + " / " + std::to_string(s.results[k].losses);
+    t.ajat.clear();
+    auto time = [](const std::map<std::string, std::int32_t>& m, const std::string& car) {
+        const auto it = m.find(car);
+        return it == m.end() ? std::string("-") : MillisecondsText(it->second) + " s";
+    };
+    std::map<std::string, bool> cars;
+    for (const auto& entry : s.bestQuarterMile) cars[entry.first] = true;
+    for (const auto& entry : s.bestThousand) cars[entry.first] = true;
+    for (const auto& entry : cars)
+        t.ajat.push_back(entry.first + ": " + time(s.bestQuarterMile, entry.first) + " / " +
+                         time(s.bestThousand, entry.first));
+}
+
+void OpenTilasto(Context& cx) {
+    bool damaged = false;
+    const DriverStatistics s = LoadStatistics(cx.folder, &damaged);
+    ShowStatistics(cx.g.Tilasto, s);
+    cx.g.Tilasto.visible = true;
+    if (damaged) cx.host.message(std::string(kStatisticsDamaged));
+}
+
+void CloseTilasto(Context& cx) { cx.g.Tilasto.visible = false; }
+
+}  // namespace vorsti
