@@ -270,9 +270,11 @@ void SlipPanel::refresh() {
     card_->show(quarter ? QuarterMileSlip(g) : ThousandSlip(g));
     if (!isVisible()) {
         setVisible(true);
-        raise();
         close_->setFocus();
     }
+    // The race's refresh brings its result panel to the front every time;
+    // the slip opened over it stays over it.
+    raise();
 }
 
 void SlipPanel::save() {

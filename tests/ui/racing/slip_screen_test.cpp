@@ -113,6 +113,13 @@ TEST_F(SlipScreen, AikakorttiOpensTheSlipOfTheQuarterMileAndSavesItAsAPicture) {
     EXPECT_EQ(host.messages.back().text,
               "Aikakortti tallennettiin: Data/Aikakortit/" + saved.front().toStdString());
 
+    // The refresh after saving brought the result panel forward again; the
+    // slip stays over it where they overlap.
+    session.refreshAll();
+    const QRect tulos = control<QWidget>(race, "Tulos")->geometry();
+    QWidget* over = race->childAt(panel->geometry().intersected(tulos).center());
+    EXPECT_TRUE(over == panel || panel->isAncestorOf(over));
+
     // "Sulje" closes the slip and gives the keyboard back to the result.
     QTest::mouseClick(control<QPushButton>(race, "SuljeAikakortti"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
