@@ -250,9 +250,10 @@ TEST_F(Thousand, FalseStartAndEscEndTheRaceEarly) {
         EXPECT_FALSE(p.Timer2.running());
         EXPECT_EQ(g.Tuhatajoja, 9);
         EXPECT_EQ(g.Lehti.visible, c.news);
-        if (c.news)
+        if (c.news) {
             EXPECT_EQ(g.Lehti.Text1, std::string(thousand_texts::kFalseStartNews1) + "Ässät" +
                                          std::string(thousand_texts::kFalseStartNews2));
+        }
         // The result panel takes no more keys.
         ThousandKeyDown(cx, PitkäKey::Esc);
         EXPECT_EQ(g.Tuhatajoja, 9);
@@ -906,7 +907,9 @@ TEST_F(Thousand, TheSeasonEndsOnItsLastRaceByTheTable) {
         EXPECT_EQ(g.spon.Bensasopimus, c.sponsorLost);
         for (std::int16_t pts : g.Tuhatpisteet) EXPECT_EQ(pts, 0);
         EXPECT_EQ(g.Vorsti.kirja.back(), std::string("1000m sarjassa ") + c.levelAfter);
-        if (c.trophy) EXPECT_EQ(g.Vorsti.kirja[g.Vorsti.kirja.size() - 2], "1000m luokan voitto");
+        if (c.trophy) {
+            EXPECT_EQ(g.Vorsti.kirja[g.Vorsti.kirja.size() - 2], "1000m luokan voitto");
+        }
         // The new level's drivers.
         const std::string_view first =
             std::string_view(c.levelAfter) == "0"   ? "M.Joki - FunnyCar"

@@ -565,7 +565,9 @@ TEST_F(TekniikkaTest, AccessoriesDoWhatTheyDoOrStayInTheStore) {
                   *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(g.Tekniikka.osat,
                   c.stays ? std::vector<std::string>{c.name} : std::vector<std::string>{});
-        if (c.fitted) EXPECT_TRUE(c.fitted(g));
+        if (c.fitted) {
+            EXPECT_TRUE(c.fitted(g));
+        }
         EXPECT_EQ(g.Vanteet, "");
         EXPECT_EQ(g.Tekniikka.text2, c.stays ? c.name : "");
         EXPECT_EQ(g.Tekniikka.Kuva, "");

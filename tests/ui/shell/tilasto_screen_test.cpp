@@ -79,9 +79,10 @@ TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
         EXPECT_FALSE(button->geometry().intersects(w->geometry())) << other;
     }
     for (QWidget* w : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != button && w->isVisible())
+        if (w != button && w->isVisible()) {
             EXPECT_FALSE(button->geometry().intersects(w->geometry()))
                 << w->objectName().toStdString();
+        }
 
     click(hub, "Tilastot");
     ASSERT_TRUE(panel->isVisible());
