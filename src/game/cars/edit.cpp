@@ -232,7 +232,7 @@ void ExportCarPicture(Context& cx, const PictureCodec& codec) {
     EditoiState& p = g.editoi;
     p.valittu2 += ".bmp";
     if (g.Vorsti.Auto.empty()) {
-        cx.host.message(Text(kNothingChosen));
+        cx.host.message(Text(kNoCarToExport));
         return;
     }
     const std::string name = p.valittu2;

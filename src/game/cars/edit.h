@@ -32,7 +32,7 @@ inline constexpr std::string_view kEditoiInfo =
     "MS-paintilla maalata/rakentaa autosi ulkonäköä. Auton ulkonäkö ei tallennu mihinkään jos et "
     "tee uutta autoa editoudusta autostasi autokaupassa, silloin voit myydä ja tallentaa autosi.";
 inline constexpr std::string_view kPutOnSale = "Auto lisätty myyntilistalle";
-inline constexpr std::string_view kNothingChosen = "Et ole valinnut mitään.";
+inline constexpr std::string_view kNoCarToExport = "Et ole valinnut mitään.";
 
 // Our own refusals, for what can go wrong with a file.
 inline constexpr std::string_view kBadPictureName =
