@@ -106,11 +106,17 @@ std::optional<std::string> QtPictureCodec::EncodeBmp(std::string_view picture) c
         QPainter p(&flat);
         p.drawImage(0, 0, image);
     }
+    std::string bmp = EncodePicture(flat, "bmp");
+    if (bmp.empty()) return std::nullopt;
+    return bmp;
+}
+
+std::string EncodePicture(const QImage& image, const char* format) {
     QByteArray out;
     QBuffer buffer(&out);
-    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(flat)) return std::nullopt;
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) return {};
     return std::string(out.constData(), std::size_t(out.size()));
 }
 

@@ -3,6 +3,7 @@
 // readers: sizes are read from the header and checked before anything is
 // decoded, and the reader's allocation limit stops what the header hides.
 #include <QImage>
+#include <string>
 
 #include "game/cars/car_picture.h"
 
@@ -19,6 +20,10 @@ QImage WithWholeColourTable(QImage image);
 // becomes transparent, so the car shows on the road without a box round it
 // while the same colour inside the car (a white stripe) stays.
 QImage WithClearBackground(QImage image);
+
+// A picture encoded in memory in the given format ("bmp", "png"): the bytes
+// the game's own writer then puts in a file. Empty when it cannot be encoded.
+std::string EncodePicture(const QImage& image, const char* format);
 
 class QtPictureCodec final : public PictureCodec {
 public:

@@ -22,6 +22,13 @@ protected:
             if (s->objectName() == name) return s;
         return nullptr;
     }
+    // A named control of a screen; a missing one fails the test.
+    template <typename T>
+    T* control(QWidget* screen, const char* name) {
+        auto* w = screen->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
     // Every screen built, the start screen gone and the hub up, as after a
     // new game; `prepare` fills the record before the first refresh.
     Screen* showHub(const std::function<void(GameRecord&)>& prepare) {

@@ -45,4 +45,14 @@ inline void ReadyForAQuarterMile(GameRecord& g) {
     g.Säädöt.speed = "3";
 }
 
+// The 1000 m series at level 4, ten races run, against a fixed opponent: a
+// Mosse of 55 hp with gearing 3,5.
+inline void MeetTheFixedThousandOpponent(GameRecord& g) {
+    g.Tuhatsarja = "4";
+    g.Tuhatajoja = 10;
+    g.pitkä.vastus = "Picture2";
+    g.pitkä.hp2 = "55";
+    g.pitkä.hp2Tag = "3,5";
+}
+
 }  // namespace vorsti::test

@@ -1,11 +1,12 @@
 #include "ui/racing/slip.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/qt_picture_codec.h"
 
 namespace vorsti {
 namespace {
@@ -279,16 +280,10 @@ void SlipPanel::refresh() {
 
 void SlipPanel::save() {
     // Drawing and encoding belong here; the name and the file are the game's.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!card_->picture().save(&buffer, "PNG")) bytes.clear();
-    }
+    std::string png = EncodePicture(card_->picture(), "png");
     const QDateTime now = QDateTime::currentDateTime();
     const SlipStamp when{now.date().year(), now.date().month(),  now.date().day(),
                          now.time().hour(), now.time().minute(), now.time().second()};
-    std::string png(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     session_.act([png = std::move(png), when](Context& cx) { SaveSlipPicture(cx, png, when); });
 }
 

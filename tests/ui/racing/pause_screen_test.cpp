@@ -30,11 +30,7 @@ protected:
         g.Vorsti.visible = true;
         test::ReadyForAQuarterMile(g);
         g.Säädöt.speed = "20";
-        g.Tuhatsarja = "4";
-        g.Tuhatajoja = 10;
-        g.pitkä.vastus = "Picture2";
-        g.pitkä.hp2 = "55";
-        g.pitkä.hp2Tag = "3,5";
+        test::MeetTheFixedThousandOpponent(g);
         session.refreshAll();
         stage.show();
         stage.activateWindow();

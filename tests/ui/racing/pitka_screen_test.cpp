@@ -33,22 +33,11 @@ protected:
         g.Alku.visible = false;
         g.Vorsti.visible = true;
         test::ReadyForAQuarterMile(g);
-        g.Tuhatsarja = "4";
-        g.Tuhatajoja = 10;
-        g.pitkä.vastus = "Picture2";
-        g.pitkä.hp2 = "55";
-        g.pitkä.hp2Tag = "3,5";
+        test::MeetTheFixedThousandOpponent(g);
         session.refreshAll();
         stage.show();
         stage.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
-    }
-
-    template <typename T>
-    T* control(QWidget* screen, const char* name) {
-        auto* w = screen->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
 
     Screen* hub = nullptr;

@@ -39,13 +39,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
     }
 
-    template <typename T>
-    T* control(QWidget* screen, const char* name) {
-        auto* w = screen->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
     Screen* hub = nullptr;
     Screen* race = nullptr;
 };
