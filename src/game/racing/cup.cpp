@@ -202,9 +202,6 @@ void NextHeat(Context& cx) {
     VorstiState& hub = g.Vorsti;
     PlayMenuSound(cx, kClickSound);
     if (!PartsPresent(cx) || !HeadSuitsEngine(cx)) return;
-    // A coupon still settling from the last close has raced all its pairs
-    // before the heat begins, as before any race.
-    FinishSettlement(cx);
     RequestRecalculation(g);
     StartEngineSound(cx);
     AdvanceCalendar(g, 1);

@@ -57,9 +57,6 @@ void SetUpThousand(Context& cx) {
     PitkäState& p = g.pitkä;
     VorstiState& hub = g.Vorsti;
 
-    // The coupon of the last race close has raced all its pairs before this
-    // race begins.
-    FinishSettlement(cx);
     g.Vetotila = 0;
     AdvanceCalendar(g, 2);
     g.tie.Loppuaika = "0";

@@ -181,9 +181,6 @@ void SetUpQuarterMile(Context& cx) {
     TieState& t = g.tie;
     VorstiState& hub = g.Vorsti;
 
-    // The coupon of the last race close has raced all its pairs before this
-    // race begins.
-    FinishSettlement(cx);
     g.Vetotila = 0;
 
     const int sum = static_cast<int>(Int(3 * cx.random.rnd())) + 1 + DivisionOffset(g.Divisioona);

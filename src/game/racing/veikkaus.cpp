@@ -53,7 +53,7 @@ void Recompute(VeikkausState& v) {
 // Picks change only on a coupon being filled in: never on a handed-in one
 // or on the results of the last settlement.
 bool Fillable(const GameRecord& g) {
-    return g.Vetotila == -1 && g.Vorsti.Command29Enabled && !SettlementRunning(g);
+    return g.Vetotila == -1 && g.Vorsti.Command29Enabled && !ShowingCouponResults(g);
 }
 
 // Races pair j; true when the odd-numbered car wins. The car with the
@@ -79,8 +79,6 @@ void EmptyCoupon(GameRecord& g) {
     VeikkausState& v = g.veikkaus;
     for (auto& pick : v.veto) pick.clear();
     v.voitto = "0";
-    v.Timer1 = 0;
-    v.nextPair = 0;
     g.Vorsti.Command29Enabled = true;
 }
 
@@ -113,8 +111,6 @@ int StakeCeilingBase(const GameRecord& g) {
 bool CouponHandedIn(const GameRecord& g) {
     return g.veikkaus.voitto != "0" && !g.Vorsti.Command29Enabled;
 }
-
-bool SettlementRunning(const GameRecord& g) { return g.veikkaus.nextPair != 0; }
 
 void OpenVeikkaus(Context& cx) {
     GameRecord& g = cx.g;
@@ -210,44 +206,27 @@ void CouponInfo(Context& cx) {
 
 void CouponAtRaceClose(Context& cx) {
     GameRecord& g = cx.g;
-    // Two closes without a race set up between them: the first coupon is
-    // settled in full before the second close looks at the coupon.
-    FinishSettlement(cx);
     VeikkausState& v = g.veikkaus;
     if (!CouponHandedIn(g)) {
         v.visible = false;
         EmptyCoupon(g);
         return;
     }
-    // The cars, their odds and the picks come up; the pairs race one by one
-    // on the timer while the game goes on.
+    // The coupon comes up narrow, its picked pairs race in order and the
+    // verdict is paid here, before the close saves the game or draws
+    // anything else.
     v.Width = kResultsWidth;
     v.visible = true;
-    v.nextPair = 1;
-    v.Timer1 = kSettleStepMs;
-}
-
-void SettleNextPair(Context& cx) {
-    GameRecord& g = cx.g;
-    VeikkausState& v = g.veikkaus;
-    if (!SettlementRunning(g)) {
-        v.Timer1 = 0;
-        return;
-    }
-    while (v.nextPair <= kCouponPairs && PickedCar(v, v.nextPair) == 0) ++v.nextPair;
-    if (v.nextPair <= kCouponPairs) {
-        const int j = v.nextPair++;
+    for (int j = 1; j <= kCouponPairs; ++j) {
+        if (PickedCar(v, j) == 0) continue;
         const bool oddWins = OddCarWins(cx, j);
         v.carVisible[static_cast<std::size_t>(oddWins ? 2 * j - 1 : 2 * j - 2)] = false;
         const bool right = (PickedCar(v, j) == 2 * j - 1) == oddWins;
         v.vetoColour[static_cast<std::size_t>(j - 1)] =
             right ? PickColour::vihreä : PickColour::punainen;
-        return;
     }
 
-    // Every picked pair has raced: only a coupon without a wrong pick pays.
-    v.Timer1 = 0;
-    v.nextPair = 0;
+    // Only a coupon without a wrong pick pays.
     const bool anyWrong = std::find(v.vetoColour.begin(), v.vetoColour.end(),
                                     PickColour::punainen) != v.vetoColour.end();
     if (!anyWrong) {
@@ -256,11 +235,19 @@ void SettleNextPair(Context& cx) {
     } else {
         cx.host.message(std::string(kCouponLost));
     }
+    // The results stay on the coupon until the player closes it.
     EmptyCoupon(g);
 }
 
-void FinishSettlement(Context& cx) {
-    while (SettlementRunning(cx.g)) SettleNextPair(cx);
+bool ShowingCouponResults(const GameRecord& g) {
+    return g.veikkaus.visible && g.veikkaus.Width < kCouponWidth;
+}
+
+void CloseCouponResults(Context& cx) {
+    if (!ShowingCouponResults(cx.g)) return;
+    PlayMenuSound(cx, kClickSound);
+    cx.g.veikkaus.visible = false;
+    cx.g.Vorsti.visible = true;
 }
 
 }  // namespace vorsti

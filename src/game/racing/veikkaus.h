@@ -1,7 +1,7 @@
 #pragma once
 // The betting coupon `veikkaus`: five pairs of cars to bet on, the stake and
-// its ceiling, handing the coupon in, and its settlement at the next race
-// close, raced pair by pair on the coupon's own timer.
+// its ceiling, handing the coupon in, and its settlement inside the next
+// race close.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -27,8 +27,6 @@ inline constexpr std::string_view kCouponWon = "Sait koko veikkausrivisi oikein!
 inline constexpr int kCouponPairs = 5;
 inline constexpr int kCouponWidth = 4560;   // twips, the coupon being filled in
 inline constexpr int kResultsWidth = 2360;  // twips, the cars and picks only
-// The pause before the first pair, between the pairs and before the verdict.
-inline constexpr int kSettleStepMs = 700;
 
 // The cars a coupon draws from, row 1 first.
 inline constexpr std::array<std::string_view, 36> kCouponCars = {
@@ -56,8 +54,8 @@ int StakeCeilingBase(const GameRecord& g);
 
 // A coupon is handed in while it holds a payout and the hub's button is off.
 bool CouponHandedIn(const GameRecord& g);
-// The pairs of a handed-in coupon are being raced.
-bool SettlementRunning(const GameRecord& g);
+// The narrow coupon with the results of the last settlement is up.
+bool ShowingCouponResults(const GameRecord& g);
 
 // Hub `Command29`: draws a new coupon and shows it.
 void OpenVeikkaus(Context& cx);
@@ -76,14 +74,11 @@ void PutCouponAway(Context& cx);
 void CouponInfo(Context& cx);
 
 // A race (quarter mile or 1000 m) is closed: a handed-in coupon comes up
-// narrow and its settlement starts; otherwise the coupon goes away and is
-// emptied at once.
+// narrow, every picked pair races, the verdict is shown and a right coupon
+// paid, all before the close goes on; without one the coupon goes away and
+// is emptied.
 void CouponAtRaceClose(Context& cx);
-// The settlement timer: races the next picked pair, or after the last one
-// gives the verdict, pays a right coupon and empties it.
-void SettleNextPair(Context& cx);
-// Runs a settlement still under way to its end at once (a new race is set
-// up before it has finished).
-void FinishSettlement(Context& cx);
+// `Command6` "Sulje" on the narrow results: back to the hub.
+void CloseCouponResults(Context& cx);
 
 }  // namespace vorsti

@@ -1,6 +1,6 @@
 // The betting coupon: the draw of the pairs and their odds, picks and payout,
-// the stake and its ceiling, handing in, and the settlement step by step
-// after a race close.
+// the stake and its ceiling, handing in, and the settlement inside the race
+// close.
 #include "game/racing/veikkaus.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
+#include "game/shell/asetukset.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 
@@ -322,7 +323,6 @@ TEST_F(VeikkausTest, ARaceCloseWithoutAHandedInCouponHidesAndEmptiesIt) {
     EXPECT_FALSE(g.veikkaus.visible);
     EXPECT_EQ(g.veikkaus.veto, (std::array<std::string, 5>{}));
     EXPECT_EQ(g.veikkaus.voitto, "0");
-    EXPECT_EQ(g.veikkaus.Timer1, 0);
     EXPECT_TRUE(g.Vorsti.Command29Enabled);
     EXPECT_EQ(g.Raha, 1000);
 }
@@ -344,35 +344,17 @@ constexpr auto G = PickColour::vihreä;
 
 class Settlement : public VeikkausTest, public ::testing::WithParamInterface<SettleCase> {};
 
-TEST_P(Settlement, PairsRaceOneStepAtATime) {
+TEST_P(Settlement, EveryPickedPairRacesAndPaysInTheClose) {
     const SettleCase& c = GetParam();
     handedIn({2, 3, 3, 2, 4, 1, 2, 2, 5, 6}, c.picks);
     g.veikkaus.voitto = "900";
     for (const PairDraws& d : c.draws) Script(random, d);
 
     CouponAtRaceClose(cx);
-    // The coupon comes up narrow; nothing has raced yet.
-    EXPECT_TRUE(g.veikkaus.visible);
-    EXPECT_EQ(g.veikkaus.Width, kResultsWidth);
-    EXPECT_EQ(g.veikkaus.Timer1, kSettleStepMs);
-    EXPECT_EQ(random.draws, 0);
-    EXPECT_FALSE(g.Vorsti.Command29Enabled);
 
-    int picked = 0;
-    for (const char* p : c.picks) picked += std::string(p).empty() ? 0 : 1;
-    for (int step = 1; step <= picked; ++step) {
-        SettleNextPair(cx);
-        EXPECT_TRUE(host.messages.empty()) << "step " << step;
-        EXPECT_EQ(g.veikkaus.Timer1, kSettleStepMs);
-        // A pick cannot change while the pairs race.
-        PickCar(cx, 1);
-        ClearPick(cx, 5);
-    }
     EXPECT_EQ(random.left(), 0u);  // unpicked pairs draw nothing
     EXPECT_EQ(g.veikkaus.vetoColour, c.colours);
     EXPECT_EQ(g.veikkaus.carVisible, c.carsLeft);
-
-    SettleNextPair(cx);  // the verdict
     ASSERT_EQ(host.messages.size(), 1u);
     if (c.wins) {
         EXPECT_EQ(host.messages[0].text, std::string(kCouponWon) + "900");
@@ -381,18 +363,24 @@ TEST_P(Settlement, PairsRaceOneStepAtATime) {
         EXPECT_EQ(host.messages[0].text, kCouponLost);
         EXPECT_EQ(g.Raha, 1000);
     }
-    EXPECT_EQ(g.veikkaus.Timer1, 0);
-    EXPECT_FALSE(SettlementRunning(g));
     EXPECT_EQ(g.veikkaus.veto, (std::array<std::string, 5>{}));
     EXPECT_EQ(g.veikkaus.voitto, "0");
     EXPECT_TRUE(g.Vorsti.Command29Enabled);
-    // The results stay on the screen.
+    // The results stay up, narrow, and no pick can change on them.
     EXPECT_TRUE(g.veikkaus.visible);
+    EXPECT_EQ(g.veikkaus.Width, kResultsWidth);
+    EXPECT_TRUE(ShowingCouponResults(g));
+    PickCar(cx, 1);
+    ClearPick(cx, 5);
+    EXPECT_EQ(g.veikkaus.veto, (std::array<std::string, 5>{}));
     EXPECT_EQ(g.veikkaus.vetoColour, c.colours);
 
-    // A stray tick afterwards changes nothing.
-    SettleNextPair(cx);
+    // A second close has nothing to settle: the results go, nothing is paid.
+    const auto money = g.Raha;
+    CouponAtRaceClose(cx);
     EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(g.Raha, money);
+    EXPECT_FALSE(g.veikkaus.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -460,12 +448,10 @@ TEST_F(VeikkausTest, APairsNumbersFollowTheOddsAndTheExtraDraws) {
         Script(random, c.draws);
         Script(random, kOddWins);  // the repeat after a tie
         CouponAtRaceClose(cx);
-        SettleNextPair(cx);
         EXPECT_EQ(random.draws, c.draws_used);
         EXPECT_EQ(g.veikkaus.carVisible[static_cast<std::size_t>(2 * c.pair - 2)], c.oddWins);
         EXPECT_EQ(g.veikkaus.carVisible[static_cast<std::size_t>(2 * c.pair - 1)], !c.oddWins);
         EXPECT_EQ(g.veikkaus.vetoColour[static_cast<std::size_t>(c.pair - 1)], c.oddWins ? G : R);
-        FinishSettlement(cx);
         while (random.left() > 0) random.rnd();
     }
 }
@@ -475,18 +461,17 @@ TEST_F(VeikkausTest, AStuckRandomSourceStillEndsThePair) {
     handedIn({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"", "1", "", "", ""});
     random.fallback = 0.5;
     CouponAtRaceClose(cx);
-    FinishSettlement(cx);
-    EXPECT_FALSE(SettlementRunning(g));
     EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(g.Vorsti.Command29Enabled);
 }
 
-// Either kind of race settles the coupon at its close, and a new race of
-// either kind finishes a settlement still running.
+// Either kind of race settles the coupon inside its close: the pairs take
+// the close's first draws, the win is paid before the automatic save, and
+// the close draws nothing more than it does without a coupon.
 struct RaceKind {
     const char* name;
     void (*showResult)(GameRecord&);
     void (*close)(Context&);
-    void (*setUp)(Context&);
 };
 const RaceKind kRaceKinds[] = {
     {"quarter mile",
@@ -494,56 +479,92 @@ const RaceKind kRaceKinds[] = {
          g.tie.visible = true;
          g.tie.Tulos = true;
      },
-     CloseRace, SetUpQuarterMile},
+     CloseRace},
     {"1000 m",
      [](GameRecord& g) {
          g.pitkä.visible = true;
          g.pitkä.Tulos = true;
      },
-     CloseThousand, SetUpThousand},
+     CloseThousand},
 };
 
-TEST_F(VeikkausTest, ARaceCloseStartsTheSettlementAndANewRaceFinishesIt) {
+TEST_F(VeikkausTest, ARaceCloseSettlesTheCouponBeforeTheAutomaticSave) {
     for (const RaceKind& kind : kRaceKinds) {
         SCOPED_TRACE(kind.name);
-        host.messages.clear();
         ReadyForAQuarterMile(g);
         FitStockMosse(g);
         g.Raha = 1000;
+        g.Vorsti.Command29Enabled = true;
+        kind.showResult(g);
+        g.Vorsti.visible = false;
+        const GameRecord before = g;
+
+        // The same close without a coupon: how many draws it makes.
+        host.messages.clear();
+        random.draws = 0;
+        random.fallback = 0.5;
+        kind.close(cx);
+        const int plainDraws = random.draws;
+        g = before;
+
         handedIn({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"1", "1", "1", "", ""});
         g.veikkaus.voitto = "600";
         kind.showResult(g);
         g.Vorsti.visible = false;
+        host.messages.clear();
+        random.draws = 0;
+        random.fallback = -1;
+        for (int j = 0; j < 3; ++j) Script(random, kOddWins);
         random.fallback = 0.5;
 
         kind.close(cx);
 
-        EXPECT_TRUE(g.Vorsti.visible);
+        EXPECT_EQ(random.draws, plainDraws + 12);
+        EXPECT_EQ(g.veikkaus.vetoColour, (std::array<PickColour, 5>{G, G, G, B, B}));
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_EQ(host.messages[0].text, std::string(kCouponWon) + "600");
+        EXPECT_TRUE(g.Vorsti.Command29Enabled);
         EXPECT_TRUE(g.veikkaus.visible);
         EXPECT_EQ(g.veikkaus.Width, kResultsWidth);
-        EXPECT_TRUE(SettlementRunning(g));
-        EXPECT_EQ(g.veikkaus.Timer1, kSettleStepMs);
-        EXPECT_FALSE(g.Vorsti.Command29Enabled);
 
-        // The player races again before the pairs have all raced: the coupon
-        // is settled in full first, and the new race finds the hub's button
-        // back on.
-        random.fallback = -1;
-        for (int j = 0; j < 3; ++j) Script(random, kOddWins);
-        random.fallback = 0.5;
-        host.messages.clear();
-        kind.setUp(cx);
-        EXPECT_FALSE(SettlementRunning(g));
-        EXPECT_EQ(g.veikkaus.Timer1, 0);
-        EXPECT_EQ(texts(), std::vector<std::string>{std::string(kCouponWon) + "600"});
-        EXPECT_EQ(g.veikkaus.voitto, "0");
-        EXPECT_TRUE(g.Vorsti.Command29Enabled);
-        EXPECT_EQ(g.Vetotila, 0);
+        // The automatic save holds the money with the win.
+        FolderSaveFiles files(folder);
+        const auto bytes = files.Read(std::string(kSavedGamesFolder) + "AutoSave.sav");
+        ASSERT_TRUE(bytes.has_value());
+        GameRecord opened;
+        Context ocx{opened, random, host, folder};
+        ASSERT_TRUE(RestoreSavedGame(ocx, DecodeSavedGame(*bytes)));
+        EXPECT_EQ(opened.Raha, 1600);
+
+        g = before;
         g.tie = {};
         g.pitkä.visible = false;
         g.pitkä.Timer1.stop();
         g.pitkä.Timer2.stop();
     }
+}
+
+// The results stay over the hub until the player closes them; a coupon
+// being filled in has nothing to close.
+TEST_F(VeikkausTest, TheResultsCloseBackToTheHub) {
+    handedIn({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {"1", "1", "1", "", ""});
+    for (int j = 0; j < 3; ++j) Script(random, kOddWins);
+    CouponAtRaceClose(cx);
+    ASSERT_TRUE(g.veikkaus.visible);
+    g.Vorsti.visible = false;
+    g.Alku.Tehosteet = 1;
+
+    CloseCouponResults(cx);
+
+    EXPECT_FALSE(g.veikkaus.visible);
+    EXPECT_TRUE(g.Vorsti.visible);
+    EXPECT_FALSE(host.callsStarting("soundPlaySample").empty());
+
+    random.fallback = 0;
+    OpenVeikkaus(cx);
+    ASSERT_TRUE(g.veikkaus.visible);
+    CloseCouponResults(cx);
+    EXPECT_TRUE(g.veikkaus.visible);
 }
 
 }  // namespace
