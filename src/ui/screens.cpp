@@ -56,9 +56,8 @@ void OfferScreens(Session& session, QWidget* stage) {
                               [&session, stage] { new Asetukset(session, stage); });
     session.addScreenOnDemand([](const GameRecord& g) { return g.topten.visible; },
                               [&session, stage] { new Topten(session, stage); });
-    session.addScreenOnDemand(
-        [](const GameRecord& g) { return g.veikkaus.visible || g.veikkaus.Timer1 > 0; },
-        [&session, stage] { new Veikkaus(session, stage); });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.veikkaus.visible; },
+                              [&session, stage] { new Veikkaus(session, stage); });
     // The competitions: the class screen, the world map and the bracket.
     session.addScreenOnDemand([](const GameRecord& g) { return g.Osa.visible; },
                               [&session, stage] { new Osa(session, stage); });

@@ -69,7 +69,7 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Command13"}},
         {"veikkaus",
          {"Label1", "Picture1", "Picture2", "Picture10", "k1", "k10", "veto1", "veto5", "Veto",
-          "Command2", "Command3", "voitto", "Command5", "Command4", "Command1"}},
+          "Command2", "Command3", "voitto", "Command5", "Command4", "Command1", "Command6"}},
         {"cup",
          {"Otsikko", "Label1", "Label2", "Label16", "Label17", "Label24", "Label25", "Label29",
           "Label30", "Label31", "Label32", "ajo", "palkinto", "commandbox", "Command2", "Command1",

@@ -93,6 +93,11 @@ bool Maailma::eventFilter(QObject* watched, QEvent* e) {
             case QEvent::FocusIn:
                 act([which](Context& cx) { PointerOverEvent(cx, which); });
                 return false;
+            case QEvent::MouseMove:
+                // Kept here: a move the flag left unhandled would reach the
+                // map behind it, which clears the name as soon as it is set.
+                e->accept();
+                return true;
             case QEvent::MouseButtonRelease:
                 if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
                     act([which](Context& cx) { EnterWorldEvent(cx, which); });

@@ -102,10 +102,10 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
     connect(Command4, &QPushButton::clicked, this, [this] { act(PutCouponAway); });
     connect(Command1, &QPushButton::clicked, this, [this] { act(HandInCoupon); });
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName("Timer1");
-    connect(Timer1_, &QTimer::timeout, this, [this] { act(SettleNextPair); });
-    follow();
+    // Below the last pick, inside the narrow view.
+    Command6_ = button("Command6", QString::fromUtf8("Sulje"), 1320, 6120, 920);
+    Command6_->setToolTip(QString::fromUtf8("Sulje veikkauskuponki"));
+    connect(Command6_, &QPushButton::clicked, this, [this] { act(CloseCouponResults); });
 }
 
 QLabel* Veikkaus::label(const QString& name, const QString& text, int x, int y, int w, int h) {
@@ -134,16 +134,6 @@ QLineEdit* Veikkaus::textBox(const char* name, const QString& heading, int x, in
 }
 
 bool Veikkaus::wanted() const { return g().veikkaus.visible; }
-
-void Veikkaus::follow() {
-    const int interval = g().veikkaus.Timer1;
-    if (interval <= 0) {
-        Timer1_->stop();
-        return;
-    }
-    if (Timer1_->interval() != interval) Timer1_->setInterval(interval);
-    if (!Timer1_->isActive()) Timer1_->start();
-}
 
 void Veikkaus::showCar(std::size_t n) {
     QLabel* car = cars_[n];
@@ -176,6 +166,7 @@ void Veikkaus::refresh() {
     // The heading wraps to fit the narrow results view.
     if (Label1_->width() != width() - Px(240)) Label1_->setFixedWidth(width() - Px(240));
     for (QWidget* w : fullOnly_) w->setVisible(full);
+    Command6_->setVisible(!full);
 
     for (std::size_t n = 0; n < cars_.size(); ++n) {
         showCar(n);

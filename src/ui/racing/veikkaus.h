@@ -1,11 +1,10 @@
 #pragma once
 // The betting coupon `veikkaus`: ten cars in five pairs to click, their odds,
-// the picks, the stake and payout, and its buttons; narrow while the pairs
-// race after a race close, on the coupon's own timer.
+// the picks, the stake and payout, and its buttons; narrow with the results
+// of the pairs after a race close, until its "Sulje" puts it away.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
 
 #include "ui/common/screen.h"
@@ -18,7 +17,6 @@ public:
 
     bool wanted() const override;
     void refresh() override;
-    void follow() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -38,7 +36,7 @@ private:
     std::array<QWidget*, 7> fullOnly_{};  // what the narrow results view leaves out
     QLineEdit* Veto_;
     QLineEdit* voitto_;
-    QTimer* Timer1_;
+    QPushButton* Command6_;  // "Sulje", on the narrow results view only
 };
 
 }  // namespace vorsti

@@ -158,6 +158,19 @@ TEST_F(CompetitionScreens, TheWorldMapShowsTheFlagUnderThePointerAndEntersIt) {
     EXPECT_EQ(text("Maailma", "HPRaja"), "150");
     EXPECT_EQ(text("Maailma", "Maksaa"), "500");
     EXPECT_TRUE(control<QLabel>("Maailma", "Lippu")->isVisible());
+    // The pointer goes on moving over the flag: the name and the enlarged
+    // flag stay.
+    for (const QPoint at : {QPoint(3, 3), QPoint(6, 4), france->rect().center()}) {
+        QTest::mouseMove(france, at);
+        EXPECT_EQ(text("Maailma", "Nimi"), "Ranskan osakilpailu");
+        EXPECT_TRUE(control<QLabel>("Maailma", "Lippu")->isVisible());
+    }
+    // Off the flags, over the map itself, the map asks again.
+    Screen* map = screenNamed("Maailma");
+    QTest::mouseMove(map, QPoint(map->width() - 5, map->height() / 2));
+    EXPECT_EQ(text("Maailma", "Nimi"), "Valitse osallistumis maa");
+    EXPECT_FALSE(control<QLabel>("Maailma", "Lippu")->isVisible());
+    QApplication::sendEvent(france, &enter);
 
     QTest::mouseClick(france, Qt::LeftButton);
     EXPECT_FALSE(up("Maailma"));

@@ -1,5 +1,6 @@
 // The betting coupon on screen: filled in by clicking the cars, handed in,
-// and settled pair by pair on its timer after a quarter-mile race is closed.
+// and settled when a quarter-mile race is closed, its results closed back to
+// the hub.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "game/racing/veikkaus.h"
 #include "screen_fixture.h"
@@ -83,26 +83,22 @@ TEST_F(VeikkausScreen, AFilledCouponIsSettledAfterTheNextRace) {
     QTest::keyPress(control<QWidget>(race, "katu"), Qt::Key_Escape);
     ASSERT_TRUE(g.tie.Tulos);
     host.messages.clear();
-    click(control<QPushButton>(race, "Command1"));
-
-    // The coupon is back, narrow, and nothing is decided yet: the pairs race
-    // on the timer while the game goes on.
-    ASSERT_TRUE(coupon->isVisible());
-    EXPECT_EQ(coupon->width(), Px(kResultsWidth));
-    EXPECT_FALSE(control<QPushButton>(coupon, "Command1")->isVisible());
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_FALSE(bet->isEnabled());
     // Pair 1: the second car wins; pair 2: the first; pair 3: the second.
     for (double v : {0.0, 0.0, 0.99, 0.0}) random.push(v);
     for (double v : {0.0, 0.0, 0.0, 0.99}) random.push(v);
     for (double v : {0.0, 0.0, 0.99, 0.0}) random.push(v);
+    click(control<QPushButton>(race, "Command1"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bet->isEnabled(); }, 10000));
+    // The close has settled the coupon and paid: it is back, narrow, with
+    // the results, and the hub's button is on again.
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, std::string(kCouponWon) + "1800");
     EXPECT_EQ(g.Raha, 2600);
-    // The results stay up: losers gone, the picks green, their numbers emptied.
-    EXPECT_TRUE(coupon->isVisible());
+    EXPECT_TRUE(bet->isEnabled());
+    ASSERT_TRUE(coupon->isVisible());
+    EXPECT_EQ(coupon->width(), Px(kResultsWidth));
+    EXPECT_FALSE(control<QPushButton>(coupon, "Command1")->isVisible());
+    // Losers gone, the picks green, their numbers emptied.
     for (int n : {1, 4, 5}) EXPECT_FALSE(car(n)->isVisible()) << n;
     for (int n : {2, 3, 6, 7, 8, 9, 10}) EXPECT_TRUE(car(n)->isVisible()) << n;
     for (int j : {1, 2, 3}) {
@@ -110,13 +106,24 @@ TEST_F(VeikkausScreen, AFilledCouponIsSettledAfterTheNextRace) {
         EXPECT_TRUE(pick(j)->styleSheet().contains("rgb(0, 192, 0)")) << j;
     }
     EXPECT_TRUE(pick(4)->styleSheet().contains("rgb(192, 192, 255)"));
-    EXPECT_FALSE(control<QTimer>(coupon, "Timer1")->isActive());
+
+    // Its own "Sulje" fits inside the narrow coupon, takes the keyboard and
+    // closes it back to the hub.
+    auto* close = control<QPushButton>(coupon, "Command6");
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_TRUE(coupon->rect().contains(close->geometry()));
+    EXPECT_NE(close->focusPolicy() & Qt::TabFocus, 0);
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_FALSE(coupon->isVisible());
+    EXPECT_TRUE(hub->isVisible());
 
     // The next click on the hub's button draws a new, wide coupon.
     click(bet);
     EXPECT_EQ(coupon->width(), Px(kCouponWidth));
     EXPECT_TRUE(car(1)->isVisible());
     EXPECT_TRUE(control<QPushButton>(coupon, "Command1")->isVisible());
+    EXPECT_FALSE(close->isVisible());
 }
 
 }  // namespace
