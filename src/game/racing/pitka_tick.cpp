@@ -299,12 +299,12 @@ void ThousandRaceTick(Context& cx) {
 
         if (!(p.vastusBox.Top > Int(p.sinäBox.Top) + kOutOfReach)) {
             ThousandContact(cx);
-            SlipThousandTick(p);
+            SlipThousandTick(p, v);
             return;
         }
     }
 
-    SlipThousandTick(p);
+    SlipThousandTick(p, v);
     if (p.matka < 1 && p.sinäBox.Top >= p.vastusBox.Top) {
         // The player is ahead at the line (a dead heat counts as a win). The
         // bottom level "5" ends as a win like any other and pays its own

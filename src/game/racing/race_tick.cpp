@@ -309,6 +309,9 @@ void RaceTick(Context& cx) {
         t.raita3.Height += r.Vastusvauhti;
         t.raita4.Height += r.Vastusvauhti;
     }
+    // Where both cars stood before they moved, for the time slip.
+    const double sinäBefore = t.sinäBox.Top;
+    const double vastusBefore = t.vastusBox.Top;
     const int burn = 6 * g.Säädöt.Suutin + 25;
     if (t.Kaasua && t.KaasuaWidth > burn) {
         t.sinäBox.Top += t.KaasuaTag + 3 * g.Säädöt.Suutin;
@@ -322,7 +325,7 @@ void RaceTick(Context& cx) {
     t.sinäBox.Top += r.Omavauhti;
     if (opponentMoves) t.vastusBox.Top += r.Vastusvauhti;
     CountTick(t);
-    SlipQuarterMileTick(t, r.Omavauhti, r.Vastusvauhti, opponentMoves);
+    SlipQuarterMileTick(t, sinäBefore, vastusBefore, opponentMoves);
     if (t.sinäBox.Top > kFinishLine) Finish(cx);
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/cars/vehicle_catalogue.h"
 #include "game/core/numbers.h"
+#include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
 
 namespace vorsti {
@@ -14,9 +16,6 @@ using race::CupRace;
 using race::Num;
 
 namespace {
-
-// The quarter mile's finish: `sinä` passing this Top.
-constexpr double kFinishTop = 8500;
 
 // A figure with a decimal comma, as the game writes figures.
 std::string Decimal(double x, int decimals) {
@@ -30,24 +29,18 @@ std::string Decimal(double x, int decimals) {
 std::string Seconds(std::optional<double> s) { return s ? Decimal(*s, 3) + " s" : "-"; }
 std::string Kmh(std::optional<double> v) { return v ? Decimal(*v, 1) + " km/h" : "-"; }
 
-// The first tick at or past `distance`, with the one before it; the line
-// itself counts as reached only for distance 0.
-std::optional<std::pair<const SlipPoint*, const SlipPoint*>> Around(const SlipLane& lane,
-                                                                    double distance) {
+// The race's clock: the ticks `Loppuaika` has counted so far.
+double Clock(const std::string& loppuaika) { return kSlipSecondsPerTick * Num(loppuaika); }
+
+// The first point at or past `distance` after the line; the line itself for
+// a distance of 0 or less.
+std::optional<std::size_t> Reached(const SlipLane& lane, double distance) {
     if (!lane.started || lane.points.empty()) return std::nullopt;
     const std::vector<SlipPoint>& p = lane.points;
-    if (p.front().distance >= distance) return std::make_pair(&p.front(), &p.front());
+    if (p.front().distance >= distance) return 0;
     for (std::size_t i = 1; i < p.size(); ++i)
-        if (p[i].distance >= distance) return std::make_pair(&p[i - 1], &p[i]);
+        if (p[i].distance >= distance) return i;
     return std::nullopt;
-}
-
-// Where between the two points the mark lies, 0 to 1. The earlier point is
-// short of the mark and the later one at or past it, so their distances
-// differ whenever they are two points.
-double Share(const SlipPoint& a, const SlipPoint& b, double distance) {
-    if (&a == &b || b.distance <= a.distance) return 0;
-    return std::clamp((distance - a.distance) / (b.distance - a.distance), 0.0, 1.0);
 }
 
 struct Mark {
@@ -76,19 +69,98 @@ std::string Reaction(const SlipLane& lane) {
     return Decimal(lane.reaction, 3) + " s";
 }
 
-// The lane's speed over distance, cut at the finish.
-std::vector<std::pair<double, double>> Curve(const SlipLane& lane, double finish) {
+double Fastest(const SlipLane& lane) {
+    double top = 0;
+    for (const SlipPoint& p : lane.points) top = std::max(top, p.kmh);
+    return top;
+}
+
+// The quarter mile's top speed steps: the faster, the less each twip counts.
+double QuarterMileBand(double speed) {
+    if (speed <= 100) return 1.0;
+    if (speed <= 200) return 0.8;
+    if (speed <= 300) return 0.6;
+    if (speed <= 400) return 0.4;
+    if (speed <= 500) return 0.3;
+    return 0.2;
+}
+
+// The 1000 m's top speed steps, against its unbanded rate.
+double ThousandBand(double v) {
+    if (v > 1000) return 0.3 / kThousandKmhPerUnit;
+    if (v > 600) return 0.4 / kThousandKmhPerUnit;
+    if (v > 400) return 0.5 / kThousandKmhPerUnit;
+    if (v > 250) return 0.6 / kThousandKmhPerUnit;
+    return 1.0;
+}
+
+// The one scale that turns traced speeds into the slip's km/h for both
+// lanes. The race turns the player's speed into one top-speed figure by its
+// steps; the slip keeps that ratio for every speed of the race, so a car
+// that gains speed rises on the chart and the player's figure is the race's.
+double SpeedScale(const SlipState& slip, SlipRace race, const SlipResult& result) {
+    const bool quarter = race == SlipRace::QuarterMile;
+    const SlipLane& player = slip.player;
+    if (result.reached && player.points.size() > 1) {
+        // The quarter mile's figure is its speed at the line, the 1000 m's
+        // the highest it showed.
+        const double traced = quarter ? player.points.back().kmh : Fastest(player);
+        if (traced > 0) return std::max(result.topSpeed, 0.0) / traced;
+    }
+    // No figure from the race: its steps for the fastest speed seen.
+    const double top = std::max(Fastest(player), Fastest(slip.opponent));
+    return quarter ? QuarterMileBand(top / kQuarterMileKmhPerUnit)
+                   : ThousandBand(top / kThousandKmhPerUnit);
+}
+
+// How far the lane runs in a tick at the traced speed, in the slip's unit.
+double DistancePerTick(SlipRace race, double kmh) {
+    if (race == SlipRace::QuarterMile) return QuarterMileFeet(kmh / kQuarterMileKmhPerUnit);
+    return 2 + static_cast<double>(Int(0.003 * (kmh / kThousandKmhPerUnit)));
+}
+
+struct Arrival {
+    std::optional<double> time;
+    std::optional<double> speed;  // traced
+};
+
+// The opponent at the line. The race ends when the player crosses it and
+// gives the win to the car further down the road then; the opponent that won
+// has its own crossing, which came first, and the one that lost reaches the
+// line after the player, later by the road it was behind at its last speed.
+Arrival OpponentAtLine(const SlipState& slip, SlipRace race, const SlipResult& result,
+                       double clockBase, double finish) {
+    const SlipLane& o = slip.opponent;
+    const auto own = [&]() -> Arrival {
+        const auto i = Reached(o, finish);
+        if (!i) return {};
+        return {TimeAt(o, finish, clockBase), o.points[*i].kmh};
+    };
+    if (!result.reached || slip.player.points.empty()) return own();
+    if (!o.started || o.points.size() < 2) return {};
+    const double player = slip.player.points.back().distance;
+    const double opponent = o.points.back().distance;
+    const bool playerWon = race == SlipRace::QuarterMile ? player > opponent : player >= opponent;
+    if (!playerWon) return own();
+    const double speed = o.points.back().kmh;
+    if (speed <= 0) return {};
+    return {result.time + kSlipSecondsPerTick * (player - opponent) / DistancePerTick(race, speed),
+            speed};
+}
+
+// The lane's speed over distance in the slip's km/h, cut at the finish;
+// `atLine` is its speed there when the lane reached it.
+std::vector<std::pair<double, double>> Curve(const SlipLane& lane, double finish, double scale,
+                                             std::optional<double> atLine) {
     std::vector<std::pair<double, double>> out;
     if (!lane.started) return out;
     for (std::size_t i = 0; i < lane.points.size(); ++i) {
         const SlipPoint& p = lane.points[i];
         if (p.distance >= finish && i > 0) {
-            const SlipPoint& a = lane.points[i - 1];
-            const double k = Share(a, p, finish);
-            out.emplace_back(finish, a.kmh + k * (p.kmh - a.kmh));
+            out.emplace_back(finish, atLine ? *atLine : scale * p.kmh);
             break;
         }
-        out.emplace_back(std::max(p.distance, 0.0), p.kmh);
+        out.emplace_back(std::max(p.distance, 0.0), scale * p.kmh);
     }
     return out;
 }
@@ -106,18 +178,62 @@ std::string OrDefault(std::string name, const char* fallback) {
     return name.empty() ? std::string(fallback) : name;
 }
 
-}  // namespace
-
-void StartLane(SlipLane& lane, double reaction) {
-    lane.started = true;
-    lane.reaction = reaction;
-    lane.points.assign(1, SlipPoint{});
+// A car by its picture: the catalogue's name, or the file's own name for a
+// picture of the player's own.
+std::string CarName(const Picture& car) {
+    if (const Vehicle* v = FindVehicle(car)) return std::string(v->name);
+    std::string name =
+        car.substr(car.find_last_of("/\\") == std::string::npos ? 0 : car.find_last_of("/\\") + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name.empty() ? "?" : name;
 }
 
-void AddTick(SlipLane& lane, double distance, double kmh) {
+// The game's calendar on the card.
+void Dated(SlipSheet& sheet, const GameRecord& g) {
+    sheet.year = g.Vuosi;
+    sheet.month = g.Kuukausi;
+    sheet.week = g.Viikko;
+    sheet.date = "viikko " + std::to_string(g.Viikko) + ", " + std::to_string(g.Kuukausi) + "/" +
+                 std::to_string(g.Vuosi);
+}
+
+// Part of a file name from a text a player may have typed: no separators,
+// no characters a file system refuses, no leading or trailing dots or
+// blanks, at most `limit` bytes of whole characters.
+std::string FileNamePart(const std::string& text, std::size_t limit) {
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool refused = c < 0x20 || c == 0x7F ||
+                             std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
+        const char keep = refused ? '_' : ch;
+        if (keep == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += keep;
+    }
+    if (out.size() > limit) {
+        std::size_t cut = limit;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out.resize(cut);
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    std::size_t from = 0;
+    while (from < out.size() && (out[from] == ' ' || out[from] == '.')) ++from;
+    out.erase(0, from);
+    return out.empty() ? "_" : out;
+}
+
+}  // namespace
+
+void StartLane(SlipLane& lane, double reaction, double clock) {
+    lane.started = true;
+    lane.reaction = reaction;
+    lane.points.assign(1, SlipPoint{clock, 0, 0});
+}
+
+void AddTick(SlipLane& lane, double clock, double distance, double kmh) {
     if (!lane.started) return;
-    const double last = lane.points.empty() ? 0 : lane.points.back().seconds;
-    lane.points.push_back({last + kSlipSecondsPerTick, distance, kmh});
+    lane.points.push_back({clock, distance, kmh});
 }
 
 double ReactionAfterLaunch(const SlipLane& player) {
@@ -126,55 +242,31 @@ double ReactionAfterLaunch(const SlipLane& player) {
     return player.reaction + kSlipSecondsPerTick * before;
 }
 
-double QuarterMileFeet(double top) { return top * kQuarterMileFeet / kFinishTop; }
-
-double QuarterMileKmh(int speed) {
-    // The same steps as the race's top speed: the faster, the less each
-    // twip counts.
-    double factor = 0.2;
-    if (speed <= 100)
-        factor = 1.0;
-    else if (speed <= 200)
-        factor = 0.8;
-    else if (speed <= 300)
-        factor = 0.6;
-    else if (speed <= 400)
-        factor = 0.4;
-    else if (speed <= 500)
-        factor = 0.3;
-    return static_cast<double>(Int(speed * factor));
-}
+double QuarterMileFeet(double top) { return top * kQuarterMileFeet / kFinishLine; }
 
 void SlipQuarterMileLaunch(TieState& t, int lähtölaskuri) {
-    StartLane(t.slip.player, 0.01 * lähtölaskuri);
+    StartLane(t.slip.player, 0.01 * lähtölaskuri, Clock(t.Loppuaika));
 }
 
 void SlipQuarterMileOpponentEarly(TieState& t, int lähtölaskuri, int vastusvauhti) {
     SlipLane& o = t.slip.opponent;
-    if (!o.started) StartLane(o, 0.01 * lähtölaskuri);
-    AddTick(o, QuarterMileFeet(t.vastusBox.Top), QuarterMileKmh(vastusvauhti));
+    const double clock = Clock(t.Loppuaika);
+    // The tick that moved it was counted already: it left when that tick began.
+    if (!o.started) StartLane(o, 0.01 * lähtölaskuri, clock - kSlipSecondsPerTick);
+    AddTick(o, clock, QuarterMileFeet(t.vastusBox.Top), kQuarterMileKmhPerUnit * vastusvauhti);
 }
 
-void SlipQuarterMileTick(TieState& t, int omavauhti, int vastusvauhti, bool opponentMoved) {
+void SlipQuarterMileTick(TieState& t, double sinäBefore, double vastusBefore, bool opponentMoved) {
     SlipState& s = t.slip;
-    AddTick(s.player, QuarterMileFeet(t.sinäBox.Top), QuarterMileKmh(omavauhti));
+    const double clock = Clock(t.Loppuaika);
+    // The speed is what the car moved this tick, nitrous and all.
+    AddTick(s.player, clock, QuarterMileFeet(t.sinäBox.Top),
+            kQuarterMileKmhPerUnit * (t.sinäBox.Top - sinäBefore));
     if (!opponentMoved) return;
-    if (!s.opponent.started) StartLane(s.opponent, ReactionAfterLaunch(s.player));
-    AddTick(s.opponent, QuarterMileFeet(t.vastusBox.Top), QuarterMileKmh(vastusvauhti));
-}
-
-double ThousandKmh(double v) {
-    // The same steps as the race's top speed.
-    double factor = 0.7;
-    if (v > 1000)
-        factor = 0.3;
-    else if (v > 600)
-        factor = 0.4;
-    else if (v > 400)
-        factor = 0.5;
-    else if (v > 250)
-        factor = 0.6;
-    return static_cast<double>(Int(factor * v));
+    if (!s.opponent.started)
+        StartLane(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick);
+    AddTick(s.opponent, clock, QuarterMileFeet(t.vastusBox.Top),
+            kQuarterMileKmhPerUnit * (t.vastusBox.Top - vastusBefore));
 }
 
 double ThousandOpponentMetres(const PitkäState& p) {
@@ -182,76 +274,148 @@ double ThousandOpponentMetres(const PitkäState& p) {
     return run + (p.vastusBox.Top - p.sinäBox.Top) / kThousandTwipsPerMetre;
 }
 
-void SlipThousandLaunch(PitkäState& p) { StartLane(p.slip.player, 0.1 * Num(p.Loppuaika)); }
+void SlipThousandLaunch(PitkäState& p) {
+    StartLane(p.slip.player, 0.1 * Num(p.Loppuaika), Clock(p.Loppuaika));
+}
 
 void SlipThousandOpponentEarly(PitkäState& p) {
     SlipLane& o = p.slip.opponent;
+    const double clock = Clock(p.Loppuaika);
     // The tick that moved it was counted already: it left when that tick began.
-    if (!o.started) StartLane(o, std::max(0.0, 0.1 * (Num(p.Loppuaika) - 1)));
-    AddTick(o, ThousandOpponentMetres(p), ThousandKmh(p.vauhti2));
+    if (!o.started)
+        StartLane(o, std::max(0.0, 0.1 * (Num(p.Loppuaika) - 1)), clock - kSlipSecondsPerTick);
+    AddTick(o, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2);
 }
 
-void SlipThousandTick(PitkäState& p) {
+void SlipThousandTick(PitkäState& p, double v) {
     SlipState& s = p.slip;
-    AddTick(s.player, kThousandMetres - static_cast<double>(p.matka), ThousandKmh(p.vauhti1));
-    if (!s.opponent.started) StartLane(s.opponent, ReactionAfterLaunch(s.player));
-    AddTick(s.opponent, ThousandOpponentMetres(p), ThousandKmh(p.vauhti2));
+    const double clock = Clock(p.Loppuaika);
+    AddTick(s.player, clock, kThousandMetres - static_cast<double>(p.matka),
+            kThousandKmhPerUnit * v);
+    if (!s.opponent.started)
+        StartLane(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick);
+    AddTick(s.opponent, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2);
 }
 
-std::optional<double> TimeAt(const SlipLane& lane, double distance) {
-    const auto around = Around(lane, distance);
-    if (!around) return std::nullopt;
-    const auto [a, b] = *around;
-    return a->seconds + Share(*a, *b, distance) * (b->seconds - a->seconds);
+std::optional<double> TimeAt(const SlipLane& lane, double distance, double clockBase) {
+    const auto i = Reached(lane, distance);
+    if (!i) return std::nullopt;
+    const SlipPoint& b = lane.points[*i];
+    if (*i == 0) return clockBase + b.seconds;
+    // Between the tick short of the mark and the one at or past it.
+    const SlipPoint& a = lane.points[*i - 1];
+    const double share =
+        b.distance > a.distance
+            ? std::clamp((distance - a.distance) / (b.distance - a.distance), 0.0, 1.0)
+            : 1.0;
+    return clockBase + a.seconds + share * (b.seconds - a.seconds);
 }
 
 std::optional<double> SpeedAt(const SlipLane& lane, double distance) {
-    const auto around = Around(lane, distance);
-    if (!around) return std::nullopt;
-    const auto [a, b] = *around;
-    return a->kmh + Share(*a, *b, distance) * (b->kmh - a->kmh);
+    const auto i = Reached(lane, distance);
+    if (!i) return std::nullopt;
+    return lane.points[*i].kmh;
 }
 
-SlipSheet MakeSlip(const SlipState& slip, SlipRace race, std::string playerName,
-                   std::string opponentName) {
+SlipSheet MakeSlip(const SlipState& slip, SlipRace race, const SlipResult& result) {
     SlipSheet sheet;
     const bool quarter = race == SlipRace::QuarterMile;
     sheet.title = quarter ? "Aikakortti - varttimaili" : "Aikakortti - 1000 m";
-    sheet.playerName = std::move(playerName);
-    sheet.opponentName = std::move(opponentName);
+    sheet.race = quarter ? "Varttimaili" : "1000 m";
     sheet.unit = quarter ? "ft" : "m";
     sheet.finish = quarter ? kQuarterMileFeet : kThousandMetres;
 
-    SlipRow reaction{"Reaktioaika", Reaction(slip.player), Reaction(slip.opponent),
-                     slip.player.falseStart, slip.opponent.falseStart};
-    sheet.rows.push_back(std::move(reaction));
+    // The quarter mile's time at the line has the reaction on top of its
+    // ticks, the 1000 m's has not.
+    const double base = quarter && slip.player.started ? slip.player.reaction : 0;
+    const double scale = SpeedScale(slip, race, result);
+    const auto scaled = [scale](std::optional<double> v) -> std::optional<double> {
+        if (!v) return std::nullopt;
+        return scale * *v;
+    };
+
+    // The player at the line is the race's own figures; the opponent there
+    // follows the race's verdict.
+    Arrival player{TimeAt(slip.player, sheet.finish, base), SpeedAt(slip.player, sheet.finish)};
+    std::optional<double> playerKmh = scaled(player.speed);
+    if (result.reached) {
+        player.time = result.time;
+        playerKmh = result.topSpeed;
+        if (!quarter) playerKmh = scaled(SpeedAt(slip.player, sheet.finish));
+    } else {
+        player = {};
+        playerKmh.reset();
+    }
+    const Arrival opponent = OpponentAtLine(slip, race, result, base, sheet.finish);
+
+    sheet.rows.push_back({"Reaktioaika", Reaction(slip.player), Reaction(slip.opponent),
+                          slip.player.falseStart, slip.opponent.falseStart});
     const auto add = [&](const Mark& m) {
-        if (m.speed)
-            sheet.rows.push_back({m.caption, Kmh(SpeedAt(slip.player, m.distance)),
-                                  Kmh(SpeedAt(slip.opponent, m.distance))});
-        else
-            sheet.rows.push_back({m.caption, Seconds(TimeAt(slip.player, m.distance)),
-                                  Seconds(TimeAt(slip.opponent, m.distance))});
+        const bool line = m.distance >= sheet.finish;
+        if (m.speed) {
+            sheet.rows.push_back(
+                {m.caption, Kmh(line ? playerKmh : scaled(SpeedAt(slip.player, m.distance))),
+                 Kmh(scaled(line ? opponent.speed : SpeedAt(slip.opponent, m.distance)))});
+        } else {
+            sheet.rows.push_back(
+                {m.caption, Seconds(line ? player.time : TimeAt(slip.player, m.distance, base)),
+                 Seconds(line ? opponent.time : TimeAt(slip.opponent, m.distance, base))});
+        }
     };
     if (quarter)
         for (const Mark& m : kQuarterMileMarks) add(m);
     else
         for (const Mark& m : kThousandMarks) add(m);
 
-    sheet.playerCurve = Curve(slip.player, sheet.finish);
-    sheet.opponentCurve = Curve(slip.opponent, sheet.finish);
+    sheet.playerCurve = Curve(slip.player, sheet.finish, scale, playerKmh);
+    sheet.opponentCurve = Curve(slip.opponent, sheet.finish, scale, scaled(opponent.speed));
     return sheet;
 }
 
+SlipResult QuarterMileSlipResult(const GameRecord& g) {
+    const TieState& t = g.tie;
+    SlipResult r;
+    // The race ends at the line only when the player passes it.
+    r.reached =
+        t.Tulos && t.slip.player.started && t.Loppuaika != "?" && t.sinäBox.Top > kFinishLine;
+    if (!r.reached) return r;
+    r.time = Num(t.Loppuaika);
+    r.topSpeed = t.Huippu;
+    return r;
+}
+
+SlipResult ThousandSlipResult(const GameRecord& g) {
+    const PitkäState& p = g.pitkä;
+    SlipResult r;
+    const SlipLane& player = p.slip.player;
+    r.reached = p.Tulos && player.started && p.Loppuaika != "?" && player.points.size() > 1 &&
+                player.points.back().distance >= kThousandMetres;
+    if (!r.reached) return r;
+    // The panel shows the whole seconds of this clock.
+    r.time = player.points.back().seconds;
+    r.topSpeed = Num(p.Huippunopeus);
+    return r;
+}
+
 SlipSheet QuarterMileSlip(const GameRecord& g) {
+    SlipSheet sheet = MakeSlip(g.tie.slip, SlipRace::QuarterMile, QuarterMileSlipResult(g));
     const std::string opponent = CupRace(g) ? BracketOpponent(g) : std::string();
-    return MakeSlip(g.tie.slip, SlipRace::QuarterMile, OrDefault(g.Vorsti.Kuski, "Sinä"),
-                    OrDefault(opponent, "Vastustaja"));
+    sheet.playerName = OrDefault(g.Vorsti.Kuski, "Sinä");
+    sheet.opponentName = OrDefault(opponent, "Vastustaja");
+    Dated(sheet, g);
+    sheet.playerCar = CarName(g.Vorsti.Auto);
+    sheet.opponentCar = CarName(g.tie.vastus);
+    return sheet;
 }
 
 SlipSheet ThousandSlip(const GameRecord& g) {
-    return MakeSlip(g.pitkä.slip, SlipRace::Thousand, OrDefault(g.Vorsti.Kuski, "Sinä"),
-                    "Vastustaja");
+    SlipSheet sheet = MakeSlip(g.pitkä.slip, SlipRace::Thousand, ThousandSlipResult(g));
+    sheet.playerName = OrDefault(g.Vorsti.Kuski, "Sinä");
+    sheet.opponentName = "Vastustaja";
+    Dated(sheet, g);
+    sheet.playerCar = CarName(g.Vorsti.Auto);
+    sheet.opponentCar = CarName(g.pitkä.vastus);
+    return sheet;
 }
 
 void OpenQuarterMileSlip(Context& cx) {
@@ -266,22 +430,38 @@ void OpenThousandSlip(Context& cx) {
 }
 void CloseThousandSlip(Context& cx) { cx.g.pitkä.slip.open = false; }
 
-std::string SlipFileName(const SlipStamp& w, int copy) {
+std::string SlipStampText(const SlipStamp& w) {
+    const auto two = [](int x) { return std::clamp(x, 0, 99); };
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d klo %02d.%02d", two(w.day), two(w.month),
+                  std::clamp(w.year, 0, 9999), two(w.hour), two(w.minute));
+    return buf;
+}
+
+std::string SlipFileName(const SlipStamp& w, const SlipSheet& sheet, int copy) {
     const auto two = [](int x) { return std::clamp(x, 0, 99); };
     char buf[96];
     std::snprintf(buf, sizeof buf, "Aikakortti %04d-%02d-%02d %02d.%02d.%02d",
                   std::clamp(w.year, 0, 9999), two(w.month), two(w.day), two(w.hour), two(w.minute),
                   two(w.second));
     std::string name = buf;
+    name += " " + FileNamePart(sheet.race, 20);
+    // The game's calendar as year, month and week.
+    std::snprintf(buf, sizeof buf, " peli %04d-%02d vk %d", std::clamp(sheet.year, 0, 9999),
+                  two(sheet.month), std::clamp(sheet.week, 0, 9));
+    name += buf;
+    name += " " + FileNamePart(sheet.playerCar, 40) + " vs " + FileNamePart(sheet.opponentCar, 40);
     if (copy > 1) name += " (" + std::to_string(copy) + ")";
     return name + ".png";
 }
 
-void SaveSlipPicture(Context& cx, const std::string& png, const SlipStamp& when) {
+void SaveSlipPicture(Context& cx, SlipRace race, const std::string& png, const SlipStamp& when) {
+    const SlipSheet sheet =
+        race == SlipRace::QuarterMile ? QuarterMileSlip(cx.g) : ThousandSlip(cx.g);
     const std::string folder = kSlipFolder;
     std::string name;
     for (int copy = 1; copy <= 100; ++copy) {
-        name = SlipFileName(when, copy);
+        name = SlipFileName(when, sheet, copy);
         if (!cx.folder.Exists(folder + "/" + name)) break;
         name.clear();
     }

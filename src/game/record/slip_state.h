@@ -5,9 +5,9 @@
 
 namespace vorsti {
 
-// One moment of a lane: the lane's own time since it left the line, the
-// distance it has run (feet on the quarter mile, metres on the 1000 m) and
-// its speed in km/h as the race shows it.
+// One moment of a lane: the race's clock then (0.65 s a tick it counted),
+// the distance run (feet on the quarter mile, metres on the 1000 m) and the
+// speed that moved it that tick, in km/h at the race's unbanded rate.
 struct SlipPoint {
     double seconds = 0;
     double distance = 0;

@@ -19,8 +19,8 @@ const QColor kPaper(255, 253, 240);
 
 // Pixels of the card and the panel.
 constexpr int kCardWidth = 600;
-constexpr int kCardHeight = 478;
-constexpr int kRowTop = 66;
+constexpr int kCardHeight = 498;
+constexpr int kRowTop = 86;
 constexpr int kRowHeight = 21;
 constexpr int kCaptionLeft = 14;
 constexpr int kPlayerLeft = 200;
@@ -159,22 +159,34 @@ SlipCard::SlipCard(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    title_ = MakeLabel(this, QStringLiteral("AikakorttiOtsikko"), QRect(10, 8, 580, 26));
+    title_ = MakeLabel(this, QStringLiteral("AikakorttiOtsikko"), QRect(10, 6, 580, 24));
     QFont big = title_->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.3);
     title_->setFont(big);
     title_->setAlignment(Qt::AlignCenter);
 
+    // The race and the game's date on the left, the saving moment on the
+    // right of the saved picture.
+    race_ = MakeLabel(this, QStringLiteral("AikakorttiKisa"), QRect(kCaptionLeft, 32, 380, 18));
+    saved_ = MakeLabel(this, QStringLiteral("AikakorttiTallennettu"), QRect(390, 32, 200, 18));
+    saved_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
     QFont bold = font();
     bold.setBold(true);
     playerName_ =
-        MakeLabel(this, QStringLiteral("AikakorttiSinä"), QRect(kPlayerLeft, 40, kColumnWidth, 20));
+        MakeLabel(this, QStringLiteral("AikakorttiSinä"), QRect(kPlayerLeft, 46, kColumnWidth, 20));
     opponentName_ = MakeLabel(this, QStringLiteral("AikakorttiVastus"),
-                              QRect(kOpponentLeft, 40, kColumnWidth, 20));
-    for (auto [l, colour] :
-         {std::pair{playerName_, kPlayerColour}, {opponentName_, kOpponentColour}}) {
-        l->setFont(bold);
+                              QRect(kOpponentLeft, 46, kColumnWidth, 20));
+    playerCar_ = MakeLabel(this, QStringLiteral("AikakorttiSinäAuto"),
+                           QRect(kPlayerLeft, 64, kColumnWidth, 18));
+    opponentCar_ = MakeLabel(this, QStringLiteral("AikakorttiVastusAuto"),
+                             QRect(kOpponentLeft, 64, kColumnWidth, 18));
+    for (auto [l, colour] : {std::pair{playerName_, kPlayerColour},
+                             {opponentName_, kOpponentColour},
+                             {playerCar_, kPlayerColour},
+                             {opponentCar_, kOpponentColour}}) {
+        if (l == playerName_ || l == opponentName_) l->setFont(bold);
         QPalette lp = l->palette();
         lp.setColor(QPalette::WindowText, colour);
         l->setPalette(lp);
@@ -198,8 +210,11 @@ SlipCard::SlipCard(QWidget* parent) : QWidget(parent) {
 
 void SlipCard::show(const SlipSheet& sheet) {
     title_->setText(Q(sheet.title));
+    race_->setText(Q(sheet.race + ", " + sheet.date));
     playerName_->setText(Q(sheet.playerName));
     opponentName_->setText(Q(sheet.opponentName));
+    playerCar_->setText(Q(sheet.playerCar));
+    opponentCar_->setText(Q(sheet.opponentCar));
     const auto value = [](QLabel* l, const std::string& text, bool red) {
         l->setText(Q(text));
         l->setStyleSheet(red ? QStringLiteral("color: rgb(210, 0, 0); font-weight: bold;")
@@ -225,10 +240,12 @@ void SlipCard::show(const SlipSheet& sheet) {
     chart_->show(sheet);
 }
 
-QImage SlipCard::picture() {
+QImage SlipCard::picture(const QString& saved) {
+    saved_->setText(saved);
     QImage image(size(), QImage::Format_RGB32);
     image.fill(kPaper);
     render(&image);
+    saved_->clear();
     return image;
 }
 
@@ -280,11 +297,14 @@ void SlipPanel::refresh() {
 
 void SlipPanel::save() {
     // Drawing and encoding belong here; the name and the file are the game's.
-    std::string png = EncodePicture(card_->picture(), "png");
     const QDateTime now = QDateTime::currentDateTime();
     const SlipStamp when{now.date().year(), now.date().month(),  now.date().day(),
                          now.time().hour(), now.time().minute(), now.time().second()};
-    session_.act([png = std::move(png), when](Context& cx) { SaveSlipPicture(cx, png, when); });
+    std::string png = EncodePicture(
+        card_->picture(QStringLiteral("Tallennettu %1").arg(Q(SlipStampText(when)))), "png");
+    session_.act([race = race_, png = std::move(png), when](Context& cx) {
+        SaveSlipPicture(cx, race, png, when);
+    });
 }
 
 }  // namespace vorsti

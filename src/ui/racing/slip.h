@@ -32,15 +32,20 @@ class SlipCard : public QWidget {
 public:
     explicit SlipCard(QWidget* parent);
     void show(const SlipSheet& sheet);
-    // The card drawn into a picture of its size.
-    QImage picture();
+    // The card drawn into a picture of its size, with the moment it was
+    // saved in its corner.
+    QImage picture(const QString& saved);
 
     static constexpr int kRows = 8;
 
 private:
     QLabel* title_;
+    QLabel* race_;
+    QLabel* saved_;
     QLabel* playerName_;
     QLabel* opponentName_;
+    QLabel* playerCar_;
+    QLabel* opponentCar_;
     struct Row {
         QLabel* caption;
         QLabel* player;

@@ -97,7 +97,18 @@ TEST_F(SlipScreen, AikakorttiOpensTheSlipOfTheQuarterMileAndSavesItAsAPicture) {
     ASSERT_EQ(dir.entryList(QDir::Files).size(), 1);  // no temporary file left
     const QImage picture(dir.filePath(saved.front()));
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), static_cast<SlipPanel*>(panel)->card()->size());
+    SlipCard* card = static_cast<SlipPanel*>(panel)->card();
+    EXPECT_EQ(picture.size(), card->size());
+    // The name and the card tell the race, the game's date and both cars;
+    // the picture has the moment it was saved besides.
+    const QString cars = QStringLiteral("Mosse 1.0l vs Mosse 1.0l");
+    EXPECT_TRUE(saved.front().contains(QStringLiteral(" Varttimaili peli 1980-01 vk 1 ") + cars))
+        << saved.front().toStdString();
+    EXPECT_EQ(control<QLabel>(race, "AikakorttiKisa")->text(), "Varttimaili, viikko 1, 1/1980");
+    EXPECT_EQ(control<QLabel>(race, "AikakorttiSinäAuto")->text(), "Mosse 1.0l");
+    EXPECT_EQ(control<QLabel>(race, "AikakorttiVastusAuto")->text(), "Mosse 1.0l");
+    EXPECT_NE(card->picture(QStringLiteral("Tallennettu 01.02.2026 klo 10.00")), card->picture({}));
+    EXPECT_TRUE(control<QLabel>(race, "AikakorttiTallennettu")->text().isEmpty());
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text,
               "Aikakortti tallennettiin: Data/Aikakortit/" + saved.front().toStdString());
