@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) return 0;
     const vorsti::GarageCar& car = read->car;
     FUZZ_CHECK(vorsti::VehicleForCode(car.code).has_value());
-    FUZZ_CHECK(car.Bensa >= 0 && car.Bensa <= vorsti::kEmptyTank);
+    FUZZ_CHECK(car.Bensa >= 0 && car.Bensa <= vorsti::kGaugeLimit);
     // A picture kept with the car never leads out of the program folder.
     FUZZ_CHECK(car.picture.empty() ||
                (car.picture[0] == '/' && vorsti::IsPlainFileName(car.picture.substr(1))));

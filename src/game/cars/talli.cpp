@@ -507,7 +507,15 @@ std::optional<GarageRead> ReadGarageFile(const std::vector<std::string>& lines) 
     car.maavara1 = in.figure();
     car.maavara2 = in.figure();
     car.bar = in.figure();
-    car.Bensa = static_cast<int>(in.number(0, kEmptyTank, kEmptyTank));
+    // A race's last tick leaves the gauge past the empty mark: that is the
+    // game's own value, kept as it is (the refill is priced from it). A gauge
+    // no race could leave is an empty tank, never a bill for a sea of fuel.
+    car.Bensa = static_cast<int>(in.number(std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max(), kEmptyTank));
+    if (car.Bensa < 0 || car.Bensa > kGaugeLimit) {
+        in.whole = false;
+        car.Bensa = kEmptyTank;
+    }
     car.osat = in.list();
     for (auto& offers : car.offers) offers = in.list();
     if (in.take(kGarageMoreLine)) {

@@ -15,6 +15,8 @@
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
+#include "game/money/spon.h"
+#include "game/racing/quarter_mile.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 
@@ -477,8 +479,8 @@ TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
     lines.insert(lines.end(), {"7", "maybe"});  // tasapaino
     lines.insert(lines.end(), {"-3", " TRUE "});
     lines.resize(48, "0");
-    lines.push_back("99999");  // Bensa past the empty tank
-    lines.push_back("-2");     // osat count
+    lines.push_back("1000001");  // Bensa further past the empty tank than any race goes
+    lines.push_back("-2");       // osat count
     const auto r = ReadGarageFile(lines);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->whole);
@@ -492,6 +494,27 @@ TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
     EXPECT_TRUE(r->car.venttiilit.enabled);
     EXPECT_EQ(r->car.Bensa, 2220);
     EXPECT_TRUE(r->car.osat.empty());
+}
+
+TEST(GarageFile, GaugesOnlyADamagedFileHoldsReadAsAnEmptyTank) {
+    struct Case {
+        const char* line;
+        int Bensa;
+        bool whole;
+    };
+    for (const Case& c : {Case{"0", 0, true}, Case{"2220", 2220, true}, Case{"2301", 2301, true},
+                          Case{"1000000", 1000000, true}, Case{"1000001", 2220, false},
+                          Case{"-1", 2220, false}, Case{"x", 2220, false}}) {
+        SCOPED_TRACE(c.line);
+        GarageCar car;
+        car.code = 25;
+        auto lines = GarageFileLines(car);
+        lines[48] = c.line;
+        const auto r = ReadGarageFile(lines);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->car.Bensa, c.Bensa);
+        EXPECT_EQ(r->whole, c.whole);
+    }
 }
 
 TEST(GarageFile, OnlyAPlainBitmapOfTheProgramFolderIsTakenAsTheCarsPicture) {
@@ -681,6 +704,39 @@ TEST_F(RoundTrip, TheEditedCarKeepsItsBodyAndValueWhateverIsPutOnSaleMeanwhile) 
     driveOut("Editoitu.tal");
     g.Hevosvoimat = hp;
     EXPECT_EQ(sell(), 5600 + 2 * hp);
+}
+
+TEST_F(RoundTrip, AGaugeARaceLeftPastEmptyComesBackAsItWas) {
+    // The last tick of a race takes the gauge past the empty mark by what
+    // it burnt: the game's own value, not a damaged file.
+    test::ReadyForAQuarterMile(g);
+    // The stock Mosse burns one unit a tick and stops on the mark; a
+    // Mustang burns more.
+    g.Vorsti.Auto.clear();
+    g.Raha = 50000;
+    buy("Picture25");
+    g.Vorsti.visible = true;
+    g.spon.Bensa = 2200;
+    random.fallback = 0.5;
+    LaunchQuarterMile(cx);
+    while (g.tie.Timer2.running() && g.race.Lähtölaskuri < 82) PreStartTick(cx);
+    for (int i = 0; i < 20; ++i) RaceKeyDown(cx, RaceKey::Up);
+    RaceKeyDown(cx, RaceKey::Space);
+    for (int i = 0; i < 500 && g.spon.Bensa <= kEmptyTank; ++i) RaceTick(cx);
+    const int gauge = g.spon.Bensa;
+    ASSERT_GT(gauge, kEmptyTank);
+    OpenSpon(cx);
+    const std::string refill = g.spon.Tankkaa;
+
+    host.messages.clear();
+    DriveIn(cx);
+    GarageFileClicked(cx, "Mustang.tal");
+    DriveOut(cx);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, "Auto ajettu tallista");
+    EXPECT_EQ(g.spon.Bensa, gauge);
+    OpenSpon(cx);
+    EXPECT_EQ(g.spon.Tankkaa, refill);  // the refill costs what it did
 }
 
 }  // namespace
