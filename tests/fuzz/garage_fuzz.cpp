@@ -6,6 +6,7 @@
 #include "fuzz_check.h"
 #include "game/cars/talli.h"
 #include "game/core/codepage.h"
+#include "game/core/folder.h"
 #include "game/money/spon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) return 0;
     const vorsti::GarageCar& car = read->car;
     FUZZ_CHECK(vorsti::VehicleForCode(car.code).has_value());
-    FUZZ_CHECK(car.Bensa >= 0 && car.Bensa <= vorsti::kEmptyTank);
+    FUZZ_CHECK(car.Bensa >= 0 && car.Bensa <= vorsti::kGaugeLimit);
+    // A picture kept with the car never leads out of the program folder.
+    FUZZ_CHECK(car.picture.empty() ||
+               (car.picture[0] == '/' && vorsti::IsPlainFileName(car.picture.substr(1))));
     for (int v : {car.rajoitin, car.putsari, car.männät, car.tasapaino.value, car.ahto.value})
         FUZZ_CHECK(v == 0 || v == 1);
     std::size_t items = car.osat.size();

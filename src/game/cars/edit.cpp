@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "game/cars/car_model.h"
 #include "game/core/numbers.h"
 
 namespace vorsti {
@@ -274,6 +276,10 @@ void ImportCarPicture(Context& cx, const PictureCodec& codec) {
     // The file is read again: it may have been changed since it was shown.
     const std::string name = picture.substr(1);
     if (Refused(cx, CheckCarPictureFile(cx.folder, picture, codec), name)) return;
+    // Only the look changes: the car stays the model it is, at its value.
+    std::string model = ModelOf(g, g.Vorsti.Auto);
+    std::string value = model == "Oma" ? EditedCarValue(g, g.Vorsti.Auto) : std::string();
+    SetCarModel(g, picture, std::move(model), std::move(value));
     g.Vorsti.Auto = picture;
     g.Kauppa.Auto = picture;
 }

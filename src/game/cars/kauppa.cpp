@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "game/cars/car_model.h"
 #include "game/cars/edit.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
@@ -53,10 +54,6 @@ bool MissingParts(const GameRecord& g) {
                                     &g.Pakosarja, &g.Imusarja, &g.Putkisto, &g.Vanteet, &g.Kumet})
         if (slot->empty()) return true;
     return false;
-}
-
-bool OwnsEditedCar(const GameRecord& g) {
-    return !g.Kauppa.Oma.empty() && g.Kauppa.Auto == g.Kauppa.Oma;
 }
 
 // The checks every purchase passes first, then the confirmation. The price
@@ -111,6 +108,7 @@ void BuyVehicle(Context& cx, const Vehicle& v) {
     Pay(g);
     k.traded = true;
     k.Auto = std::string(v.key);
+    ForgetCarModel(g);  // its picture says what it is
     k.Paino = Num(v.weight);
     g.Moottori = v.Moottori;
     g.Kaasari = v.Kaasari;
@@ -210,6 +208,9 @@ void OmaClicked(Context& cx) {
     Pay(g);
     k.traded = true;
     k.Auto = k.Oma;
+    // The car stays the one bought, at its value, whatever is put on sale
+    // next, with this body or another.
+    SetCarModel(g, k.Oma, "Oma", k.OmaTag);
     k.Paino = g.Edit.Paino;
     g.Moottori = "1.2s-4";
     g.Kaasari = "35mm 1-k Solex";
@@ -238,15 +239,17 @@ void ResaleOffer(Context& cx) {
         k.text1 = "Ei ole autoa...";
         return;
     }
-    const Vehicle* v = FindVehicle(k.Auto);
-    if (OwnsEditedCar(g)) {
+    // A car with a picture of the player's is still the model it was bought as.
+    const std::string model = ModelOf(g, k.Auto);
+    const Vehicle* v = FindVehicle(model);
+    if (model == "Oma") {
         k.text1 = "Editoitu auto";
-        k.maksaa = Num(Int(NumberOr0(k.OmaTag) * 0.8));
+        k.maksaa = Num(Int(NumberOr0(EditedCarValue(g, k.Auto)) * 0.8));
     } else if (v && v->hasResale()) {
         k.text1 = v->resaleName;
         k.maksaa = Num(v->resalePrice);
     } else {
-        if (k.Auto == "Mopo") k.text1 = "Tämä on autokauppa, ei pyöräkauppa!!";
+        if (model == "Mopo") k.text1 = "Tämä on autokauppa, ei pyöräkauppa!!";
         // No base price: the offer is the horsepower alone. Building on
         // whatever was shown last would let every pointing raise it.
         k.maksaa = "0";
@@ -287,6 +290,7 @@ void SellCar(Context& cx) {
 
     k.traded = true;
     k.Auto.clear();
+    ForgetCarModel(g);
     g.Vorsti.tarra.clear();
     g.Vorsti.Sponsori = "0";
     g.Vorsti.Paino = "0";

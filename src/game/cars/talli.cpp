@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/cars/car_model.h"
+#include "game/cars/edit.h"
 #include "game/cars/performance.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
@@ -144,6 +146,11 @@ constexpr std::string_view kNoVehicle =
     " ei ole kunnossa: siitä ei löydy tunnettua autoa. Tiedosto jätettiin talliin.";
 constexpr std::string_view kNotRemoved =
     "Autoa ei voitu ajaa ulos, koska tallin tiedostoa ei voitu poistaa.";
+constexpr std::string_view kPictureNotKept =
+    "Auton kuvan nimessä on merkkejä, joita tallin tiedostoon ei voi kirjoittaa: ";
+constexpr std::string_view kPictureNotKeptEnd = " Auto tulee tallista ulos ilman omaa kuvaansa.";
+constexpr std::string_view kPictureGone =
+    "Auton kuvaa ei löytynyt, joten autolla on mallinsa kuva: ";
 constexpr std::string_view kPartlyRead =
     "Tallin tiedosto oli vajaa tai osin vioittunut. Auto ajettiin ulos sillä mitä tiedostosta "
     "saatiin luettua.";
@@ -209,6 +216,24 @@ public:
             return std::clamp(*v, lo, hi);
         }
         return *v;
+    }
+    // A whole number within [lo, hi]; an empty line reads as nothing.
+    std::optional<std::int64_t> optionalNumber(std::int64_t lo, std::int64_t hi) {
+        const std::string line = text();
+        if (Trimmed(line).empty()) return std::nullopt;
+        const auto v = ParseWhole(line);
+        if (!v) {
+            whole = false;
+            return std::nullopt;
+        }
+        if (*v < lo || *v > hi) whole = false;
+        return std::clamp(*v, lo, hi);
+    }
+    // Whether the next line is `line`; it is taken only when it is.
+    bool take(std::string_view line) {
+        if (next_ >= lines_.size() || lines_[next_] != line) return false;
+        ++next_;
+        return true;
     }
     std::int32_t number32() {
         return static_cast<std::int32_t>(number(std::numeric_limits<std::int32_t>::min(),
@@ -278,6 +303,22 @@ std::string_view Stem(std::string_view fileName) {
     return fileName.substr(0, fileName.find('.'));
 }
 
+// A picture the player brought into the program folder: "/" and a plain
+// .bmp file name, never a path that leads elsewhere.
+bool PlayersPicture(std::string_view picture) {
+    if (picture.size() < 2 || picture.front() != '/') return false;
+    const std::string_view name = picture.substr(1);
+    return SafePictureName(name) && name.size() > 4 &&
+           SameNameIgnoringCase(name.substr(name.size() - 4), ".bmp");
+}
+
+// The picture of the player's the car in use shows instead of its model's
+// own; empty when it shows its model's.
+std::string OwnPicture(const GameRecord& g, const GarageEntry& entry) {
+    const Picture& picture = g.Vorsti.Auto;
+    return picture != entry.key && PlayersPicture(picture) ? picture : std::string();
+}
+
 void Say(Context& cx, std::string_view text, std::string_view title = {}) {
     cx.host.message(Text(text), Text(title));
 }
@@ -301,16 +342,18 @@ void EmptyHub(Context& cx) {
     g.Tekniikka.Combo6Enabled = true;
     g.spon.Bensa = kEmptyTank;
     g.Kauppa.Auto.clear();
+    ForgetCarModel(g);
     // The spare parts went into the file with the car.
     g.Tekniikka.osat.clear();
 }
 
-// The kept car becomes the car in use. Parts in stock stay in stock: the
-// car's own spare parts join them.
-void TakeCar(GameRecord& g, GarageCar car, std::string_view key) {
+// The kept car becomes the car in use, showing `picture`. Parts in stock
+// stay in stock: the car's own spare parts join them.
+void TakeCar(GameRecord& g, GarageCar car, std::string_view key, const Picture& picture) {
     VorstiState& v = g.Vorsti;
-    v.Auto = key == "Oma" ? (g.Kauppa.Oma.empty() ? Text(key) : g.Kauppa.Oma) : Text(key);
+    v.Auto = picture;
     g.Kauppa.Auto = v.Auto;
+    SetCarModel(g, v.Auto, Text(key), std::move(car.OmaTag));
     g.Hevosvoimat = car.Hevosvoimat;
     v.Paino = car.Paino;
     v.Pytty = car.Pytty;
@@ -344,7 +387,7 @@ const GarageEntry* GarageEntryForKey(std::string_view key) {
 }
 
 const GarageEntry& GarageEntryForCar(const GameRecord& g) {
-    if (const GarageEntry* e = GarageEntryForKey(g.Vorsti.Auto)) return *e;
+    if (const GarageEntry* e = GarageEntryForKey(ModelOf(g, g.Vorsti.Auto))) return *e;
     return *GarageEntryForKey("Oma");
 }
 
@@ -360,7 +403,12 @@ GarageCar CarInUse(const GameRecord& g) {
     GarageCar car;
     const VorstiState& v = g.Vorsti;
     car.Hevosvoimat = g.Hevosvoimat;
-    car.code = GarageEntryForCar(g).code;
+    const GarageEntry& entry = GarageEntryForCar(g);
+    car.code = entry.code;
+    // A name the file cannot hold is left out rather than kept changed.
+    if (std::string own = OwnPicture(g, entry); CharactersNotWritable(own).empty())
+        car.picture = std::move(own);
+    if (entry.key == "Oma") car.OmaTag = EditedCarValue(g, v.Auto);
     car.Paino = v.Paino;
     car.Pytty = v.Pytty;
     const auto slots = Slots(const_cast<GameRecord&>(g));
@@ -418,6 +466,13 @@ std::vector<std::string> GarageFileLines(const GarageCar& car) {
     };
     list(car.osat);
     for (const auto& offers : car.offers) list(offers);
+    // Only a car with something more to keep gets the lines: any other file
+    // stays as the game has always written it.
+    if (!car.picture.empty() || !car.OmaTag.empty()) {
+        out.emplace_back(kGarageMoreLine);
+        out.push_back(car.picture);
+        out.push_back(car.OmaTag);
+    }
     return out;
 }
 
@@ -452,9 +507,26 @@ std::optional<GarageRead> ReadGarageFile(const std::vector<std::string>& lines) 
     car.maavara1 = in.figure();
     car.maavara2 = in.figure();
     car.bar = in.figure();
-    car.Bensa = static_cast<int>(in.number(0, kEmptyTank, kEmptyTank));
+    // A race's last tick leaves the gauge past the empty mark: that is the
+    // game's own value, kept as it is (the refill is priced from it). A gauge
+    // no race could leave is an empty tank, never a bill for a sea of fuel.
+    car.Bensa = static_cast<int>(in.number(std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max(), kEmptyTank));
+    if (car.Bensa < 0 || car.Bensa > kGaugeLimit) {
+        in.whole = false;
+        car.Bensa = kEmptyTank;
+    }
     car.osat = in.list();
     for (auto& offers : car.offers) offers = in.list();
+    if (in.take(kGarageMoreLine)) {
+        car.picture = in.text();
+        if (!car.picture.empty() && !PlayersPicture(car.picture)) {
+            in.whole = false;
+            car.picture.clear();
+        }
+        if (const auto value = in.optionalNumber(0, std::numeric_limits<std::int32_t>::max()))
+            car.OmaTag = Whole(*value);
+    }
     r.whole = in.whole;
     return r;
 }
@@ -480,8 +552,10 @@ void DriveIn(Context& cx) {
     // The car only leaves the hub once its file is safely on the disk.
     if (!cx.folder.WriteLines(GaragePath(file), GarageFileLines(CarInUse(g))))
         return Say(cx, kNotWritten);
+    const std::string unwritable = CharactersNotWritable(OwnPicture(g, entry));
     EmptyHub(cx);
     RequestRecalculation(g);
+    if (!unwritable.empty()) Say(cx, Text(kPictureNotKept) + unwritable + Text(kPictureNotKeptEnd));
     Say(cx, kDrivenIn);
     RefreshGarageList(cx);
 }
@@ -505,10 +579,18 @@ void DriveOut(Context& cx) {
     if (!cx.folder.Remove(GaragePath(chosen))) return Say(cx, kNotRemoved);
     g.Vorsti.valittu.clear();
     const std::string_view key = *VehicleForCode(read->car.code);
-    TakeCar(g, std::move(read->car), key);
+    // The car's own picture when it had one and it is still there; else its
+    // model's, the edited car taking the picture of the one on sale.
+    Picture picture = read->car.picture;
+    const std::string gone =
+        !picture.empty() && !cx.folder.Exists(picture) ? picture.substr(1) : "";
+    if (picture.empty() || !gone.empty())
+        picture = key != "Oma" ? Text(key) : g.Kauppa.Oma.empty() ? Text(key) : g.Kauppa.Oma;
+    TakeCar(g, std::move(read->car), key, picture);
     RefreshGarageList(cx);
     RequestRecalculation(g);
     if (!read->whole) Say(cx, kPartlyRead);
+    if (!gone.empty()) Say(cx, Text(kPictureGone) + gone);
     Say(cx, kDrivenOut);
 }
 

@@ -27,8 +27,9 @@ struct GarageEntry {
 
 std::span<const GarageEntry> GarageEntries();
 const GarageEntry* GarageEntryForKey(std::string_view key);
-// The garage row the car in use is kept under. The edited car, also one
-// whose picture the editor has replaced since, is kept as the edited car.
+// The garage row the car in use is kept under: its model's, whatever picture
+// the player has given it. A car no model is known of is kept as the edited
+// car.
 const GarageEntry& GarageEntryForCar(const GameRecord& g);
 // The vehicle a code read from a file stands for; besides the codes of the
 // table, 1 stands for `Mopo` and 68 for `Picture66`. Nothing for a code of
@@ -59,7 +60,20 @@ struct GarageCar {
     std::vector<std::string> osat;
     // Combo1, Combo2, Combo4, Combo5, Combo7, Combo8.
     std::array<std::vector<std::string>, 6> offers;
+    // Kept in lines of their own after the lists, under the line
+    // kGarageMoreLine, when there is something to keep; files without them
+    // read as before:
+    // the car's picture when it is not its model's own: a .bmp file of the
+    // program folder ("/oma.bmp"), the edited car's body or one the player
+    // loaded; empty = the model's own picture.
+    std::string picture;
+    // the edited car's value (`Oma`'s Tag when it was bought); empty = the
+    // Tag of the edited car on sale when it is driven out.
+    std::string OmaTag;
 };
+
+// The line that opens the lines a garage file holds beyond the lists.
+inline constexpr std::string_view kGarageMoreLine = "Kuva ja arvo";
 
 // The parts screen's offer lists the file keeps, in its order.
 inline constexpr std::array<int, 6> kGarageOfferCombos = {1, 2, 4, 5, 7, 8};
@@ -72,8 +86,8 @@ std::vector<std::string> GarageFileLines(const GarageCar& car);
 struct GarageRead {
     GarageCar car;
     // False when the file was cut short or a value could not be read or was
-    // out of its range: what was missing keeps its empty value, a value out
-    // of range is brought into it.
+    // out of what the game itself can write: what was missing keeps its
+    // empty value, a value out of range is brought into it.
     bool whole = true;
 };
 // Reads a garage file's lines as far as they go. Nothing when line 2 names

@@ -50,6 +50,9 @@ std::int64_t FuelContractPrice(const GameRecord& g);
 inline constexpr int kLitrePrice = 7;
 inline constexpr int kLitreHeight = 48;
 inline constexpr int kEmptyTank = 2220;
+// How far past the empty mark a gauge kept in a file may read: a race's
+// last tick takes it past 2220 by what that tick burnt, never near this.
+inline constexpr int kGaugeLimit = 1'000'000;
 inline constexpr int kNitrousPrice = 1000;
 
 // Hub `Command4`: opens the screen over the others.

@@ -9,6 +9,16 @@
 
 namespace vorsti {
 
+// What the car in use is beyond its picture. The picture alone stops telling
+// once the player gives a car a picture of their own or puts another edited
+// car on sale, so the model and an edited car's value are kept here, for the
+// car while it shows `picture`.
+struct CarModel {
+    Picture picture;
+    std::string key;     // the vehicle key ("Picture25", "Oma"); empty = not known
+    std::string OmaTag;  // an edited car's value, `Oma`'s Tag when bought; empty = not known
+};
+
 struct KauppaState : ScreenState {
     Picture Auto;  // the car being bought or sold, before the hub takes it
     // Special vehicles made visible by play or by hidden phrases; once
@@ -30,6 +40,8 @@ struct KauppaState : ScreenState {
     // its base value in the Tag.
     Picture Oma;
     std::string OmaTag = "0";
+    // The car in use, bought here or brought out of the garage.
+    CarModel model;
 
     // The staged car, handed to the hub on closing.
     std::string Paino = "0";

@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "bmp_bytes.h"
+#include "game/cars/edit.h"
+#include "game/cars/kauppa.h"
 #include "game/cars/performance.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
+#include "game/core/numbers.h"
+#include "game/money/spon.h"
+#include "game/racing/quarter_mile.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 
@@ -331,21 +337,80 @@ TEST_F(GarageTest, TheCodeOnLineTwoGivesTheCarItsPicture) {
     }
 }
 
-TEST_F(GarageTest, TheEditedCarIsKeptAsEditoitu) {
-    for (const char* picture : {"/omat/kuva.bmp", "/omat/toinen.bmp"}) {
-        SCOPED_TRACE(picture);
-        g.Kauppa.Oma = "/omat/kuva.bmp";
-        g.Vorsti.Auto = picture;  // the second: replaced in the editor since
-        g.Moottori = "1.2s-4";
-        DriveIn(cx);
-        const auto lines = SplitLines(file("Editoitu.tal"));
-        ASSERT_GT(lines.size(), 2u);
-        EXPECT_EQ(lines[1], "76");
-        GarageFileClicked(cx, "Editoitu.tal");
-        DriveOut(cx);
-        EXPECT_EQ(g.Vorsti.Auto, "/omat/kuva.bmp");
-        EXPECT_EQ(g.Moottori, "1.2s-4");
-    }
+TEST_F(GarageTest, TheEditedCarIsKeptAsEditoituWithItsPictureAndValue) {
+    dir.write("kori.bmp", test::BmpBytes(3, 2));
+    g.Kauppa.Oma = "/kori.bmp";
+    g.Kauppa.OmaTag = "7000";
+    g.Vorsti.Auto = "/kori.bmp";
+    g.Moottori = "1.2s-4";
+    DriveIn(cx);
+    const auto lines = SplitLines(file("Editoitu.tal"));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "76");
+    // Three lines after the lists: their heading, the picture, the value.
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Kuva ja arvo", "/kori.bmp", "7000"}));
+    g.Kauppa.Oma = "/toinen.bmp";
+    g.Kauppa.OmaTag = "50000";
+    GarageFileClicked(cx, "Editoitu.tal");
+    DriveOut(cx);
+    EXPECT_EQ(g.Vorsti.Auto, "/kori.bmp");
+    EXPECT_EQ(g.Moottori, "1.2s-4");
+}
+
+TEST_F(GarageTest, AnEditedCarFromAnEarlierFileTakesTheEditedCarOnSale) {
+    // Written before the picture and value were kept: the car is the edited
+    // car on sale now, at its value.
+    g.Hevosvoimat = 0;
+    g.Kauppa.Oma = "/kori.bmp";
+    g.Kauppa.OmaTag = "10000";
+    g.Vorsti.Auto = "/kori.bmp";
+    const auto lines = GarageFileLines(CarInUse(g));
+    ASSERT_EQ(lines.end()[-3], "Kuva ja arvo");
+    g.Vorsti.Auto.clear();
+    folder.WriteLines("Data/Talli/Editoitu.tal", {lines.begin(), lines.end() - 3});
+    GarageFileClicked(cx, "Editoitu.tal");
+    DriveOut(cx);
+    EXPECT_EQ(host.messages.back().text, "Auto ajettu tallista");
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(g.Vorsti.Auto, "/kori.bmp");
+    g.Kauppa.OmaTag = "20000";
+    ResaleOffer(cx);
+    EXPECT_EQ(g.Kauppa.text1, "Editoitu auto");
+    EXPECT_EQ(g.Kauppa.maksaa, std::to_string(16000 + 2 * g.Hevosvoimat));
+}
+
+TEST_F(GarageTest, APictureGoneFromTheFolderLeavesTheCarItsModelsPicture) {
+    dir.write("maalattu.bmp", test::BmpBytes(3, 2));
+    g.Vorsti.Auto = "/maalattu.bmp";
+    g.Kauppa.Auto = "/maalattu.bmp";
+    g.Kauppa.model = {"/maalattu.bmp", "Picture12", ""};
+    DriveIn(cx);
+    std::filesystem::remove(dir.path() / "maalattu.bmp");
+    host.messages.clear();
+    GarageFileClicked(cx, "Volvo.tal");
+    DriveOut(cx);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text,
+              "Auton kuvaa ei löytynyt, joten autolla on mallinsa kuva: maalattu.bmp");
+    EXPECT_EQ(g.Vorsti.Auto, "Picture12");
+    EXPECT_EQ(g.Kauppa.Auto, "Picture12");
+}
+
+TEST_F(GarageTest, APictureNameTheFileCannotHoldIsLeftOutAndSaidSo) {
+    dir.write("車.bmp", test::BmpBytes(3, 2));
+    g.Vorsti.Auto = "/車.bmp";
+    g.Kauppa.Auto = "/車.bmp";
+    g.Kauppa.model = {"/車.bmp", "Picture12", ""};
+    DriveIn(cx);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text,
+              "Auton kuvan nimessä on merkkejä, joita tallin tiedostoon ei voi kirjoittaa: 車 "
+              "Auto tulee tallista ulos ilman omaa kuvaansa.");
+    EXPECT_EQ(host.messages[1].text, "Auto ajettu talliin");
+    GarageFileClicked(cx, "Volvo.tal");
+    DriveOut(cx);
+    EXPECT_EQ(g.Vorsti.Auto, "Picture12");
 }
 
 TEST_F(GarageTest, ADamagedFileOpensAsFarAsItCanOrStaysInTheGarage) {
@@ -414,8 +479,8 @@ TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
     lines.insert(lines.end(), {"7", "maybe"});  // tasapaino
     lines.insert(lines.end(), {"-3", " TRUE "});
     lines.resize(48, "0");
-    lines.push_back("99999");  // Bensa past the empty tank
-    lines.push_back("-2");     // osat count
+    lines.push_back("1000001");  // Bensa further past the empty tank than any race goes
+    lines.push_back("-2");       // osat count
     const auto r = ReadGarageFile(lines);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->whole);
@@ -431,6 +496,48 @@ TEST(GarageFile, ValuesOutOfTheirRangeAreBroughtIntoIt) {
     EXPECT_TRUE(r->car.osat.empty());
 }
 
+TEST(GarageFile, GaugesOnlyADamagedFileHoldsReadAsAnEmptyTank) {
+    struct Case {
+        const char* line;
+        int Bensa;
+        bool whole;
+    };
+    for (const Case& c : {Case{"0", 0, true}, Case{"2220", 2220, true}, Case{"2301", 2301, true},
+                          Case{"1000000", 1000000, true}, Case{"1000001", 2220, false},
+                          Case{"-1", 2220, false}, Case{"x", 2220, false}}) {
+        SCOPED_TRACE(c.line);
+        GarageCar car;
+        car.code = 25;
+        auto lines = GarageFileLines(car);
+        lines[48] = c.line;
+        const auto r = ReadGarageFile(lines);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->car.Bensa, c.Bensa);
+        EXPECT_EQ(r->whole, c.whole);
+    }
+}
+
+TEST(GarageFile, OnlyAPlainBitmapOfTheProgramFolderIsTakenAsTheCarsPicture) {
+    GarageCar car;
+    car.code = 38;
+    for (const char* picture : {"/../x.bmp", "/kuvat/autot/Picture25.png", "/a/b.bmp", "/a\\b.bmp",
+                                "C:\\x.bmp", "x.bmp", "/x.png", "/.bmp", "/"}) {
+        SCOPED_TRACE(picture);
+        car.picture = picture;
+        const auto r = ReadGarageFile(GarageFileLines(car));
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->whole);
+        EXPECT_EQ(r->car.picture, "");
+    }
+    car.picture = "/Maalattu.BMP";
+    car.OmaTag = "x";
+    const auto r = ReadGarageFile(GarageFileLines(car));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->whole);
+    EXPECT_EQ(r->car.picture, "/Maalattu.BMP");
+    EXPECT_EQ(r->car.OmaTag, "");
+}
+
 TEST(GarageFile, AWholeCarReadsBackAsWritten) {
     GarageCar car;
     car.Hevosvoimat = -12;
@@ -444,10 +551,192 @@ TEST(GarageFile, AWholeCarReadsBackAsWritten) {
     car.Bensa = 2220;
     car.osat = {"", "x"};
     car.offers[5] = {"a", "b", "c"};
-    const auto r = ReadGarageFile(GarageFileLines(car));
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->whole);
-    EXPECT_EQ(GarageFileLines(r->car), GarageFileLines(car));
+    for (const char* picture : {"", "/maalattu.bmp"}) {
+        for (const char* value : {"", "109400"}) {
+            SCOPED_TRACE(std::string(picture) + " " + value);
+            car.picture = picture;
+            car.OmaTag = value;
+            const auto r = ReadGarageFile(GarageFileLines(car));
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(r->whole);
+            EXPECT_EQ(GarageFileLines(r->car), GarageFileLines(car));
+            EXPECT_EQ(r->car.picture, picture);
+            EXPECT_EQ(r->car.OmaTag, value);
+        }
+    }
+}
+
+// ---- A car comes out of the garage as it went in ---------------------------
+
+// Decodes every bitmap whose header passes.
+struct AnyBitmap final : PictureCodec {
+    bool DecodesAsBmp(std::string_view) const override { return true; }
+    std::optional<std::string> EncodeBmp(std::string_view) const override {
+        return test::BmpBytes(2, 2);
+    }
+};
+
+// A player who buys, paints, parks, takes out and sells cars through the
+// dealership, the editor, the editing panel and the garage.
+class RoundTrip : public GameTest {
+protected:
+    void SetUp() override {
+        g.Alku.Tehosteet = 0;
+        g.Vuosi = 1990;
+        g.Raha = 1000000;
+        g.Vorsti.visible = true;
+        random.fallback = 0.9;  // no rumour after a sale
+    }
+    void buy(const char* key) {
+        OpenKauppa(cx);
+        VehicleClicked(cx, key);
+        CloseKauppa(cx);
+        Recalculate(g);
+    }
+    // An edited car on sale: the body `body`, every rating `stars`.
+    void putOnSale(const std::string& body, int stars, int paino = 1000) {
+        dir.write(body, test::BmpBytes(3, 2));
+        OpenEdit(cx);
+        for (int r = 0; r < kRatingGroups; ++r)
+            while (g.Edit.rating[std::size_t(r)].size() != std::size_t(stars))
+                StepRating(cx, static_cast<EditRating>(r));
+        while (NumberOr0(g.Edit.Paino) != paino) StepPaino(cx);
+        ChooseBody(cx, body, codec);
+        PutEditedCarOnSale(cx);
+    }
+    void buyEdited() {
+        OpenKauppa(cx);
+        OmaClicked(cx);
+        CloseKauppa(cx);
+        Recalculate(g);
+    }
+    void paint(const std::string& name) {
+        dir.write(name, test::BmpBytes(4, 3));
+        PreviewPicture(cx, name, codec);
+        ImportCarPicture(cx, codec);
+    }
+    void driveOut(const std::string& file) {
+        GarageFileClicked(cx, file);
+        DriveOut(cx);
+    }
+    // What the dealership offers for the car in use.
+    std::string offer() {
+        OpenKauppa(cx);
+        ResaleOffer(cx);
+        const std::string shown = g.Kauppa.text1 + " " + g.Kauppa.maksaa;
+        CloseKauppa(cx);
+        return shown;
+    }
+    std::int64_t sell() {
+        OpenKauppa(cx);
+        const std::int64_t before = g.Raha;
+        SellCar(cx);
+        CloseKauppa(cx);
+        return g.Raha - before;
+    }
+    std::string offerFor(const char* name, std::int64_t base) {
+        return std::string(name) + " " + std::to_string(base + 2 * g.Hevosvoimat);
+    }
+    AnyBitmap codec;
+};
+
+TEST_F(RoundTrip, APaintedCarIsKeptUnderItsModelAndComesOutPaintedAtItsValue) {
+    struct Case {
+        const char* key;
+        const char* garageName;
+        const char* resaleName;
+        std::int64_t base;
+        bool editedCarOnSale;
+    };
+    for (const Case& c : {Case{"Picture25", "Mustang", "Mustang", 33000, false},
+                          Case{"Picture71", "Tippa Rellu", "Tippa Rellu", 150, true},
+                          Case{"Picture25", "Mustang", "Mustang", 33000, true}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.editedCarOnSale ? " with an edited car on sale" : ""));
+        if (c.editedCarOnSale) putOnSale("kalliskori.bmp", 5, 800);
+        buy(c.key);
+        paint("maalattu.bmp");
+        const std::string value = offerFor(c.resaleName, c.base);
+        EXPECT_EQ(offer(), value);
+        const std::int32_t hp = g.Hevosvoimat;
+
+        host.messages.clear();
+        DriveIn(cx);
+        EXPECT_EQ(host.messages.back().text, "Auto ajettu talliin");
+        const std::string file = std::string(c.garageName) + ".tal";
+        EXPECT_EQ(g.Vorsti.talli, std::vector<std::string>{file});
+        const auto lines = folder.ReadLines("Data/Talli/" + file);
+        ASSERT_TRUE(lines && lines->size() > 1);
+        EXPECT_EQ((*lines)[1], std::to_string(GarageEntryForKey(c.key)->code));
+
+        driveOut(file);
+        EXPECT_EQ(host.messages.back().text, "Auto ajettu tallista");
+        EXPECT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(g.Vorsti.Auto, "/maalattu.bmp");
+        EXPECT_EQ(g.Kauppa.Auto, "/maalattu.bmp");
+        // The ignition timing is drawn anew on driving in, not kept: the
+        // value is compared at the horsepower the car went in with.
+        g.Hevosvoimat = hp;
+        EXPECT_EQ(offer(), value);
+        EXPECT_EQ(sell(), c.base + 2 * hp);
+        EXPECT_TRUE(g.Vorsti.Auto.empty());
+    }
+}
+
+TEST_F(RoundTrip, TheEditedCarKeepsItsBodyAndValueWhateverIsPutOnSaleMeanwhile) {
+    putOnSale("kori.bmp", 1);  // 7000 mk
+    buyEdited();
+    const std::string value = offerFor("Editoitu auto", 5600);
+    EXPECT_EQ(offer(), value);
+    const std::int32_t hp = g.Hevosvoimat;
+
+    DriveIn(cx);
+    EXPECT_EQ(g.Vorsti.talli, std::vector<std::string>{"Editoitu.tal"});
+    // A dearer car on sale meanwhile, on another body and on the same one.
+    for (const char* body : {"toinen.bmp", "kori.bmp"}) {
+        SCOPED_TRACE(body);
+        putOnSale(body, 5, 800);  // 109400 mk
+        driveOut("Editoitu.tal");
+        EXPECT_EQ(g.Vorsti.Auto, "/kori.bmp");
+        g.Hevosvoimat = hp;
+        EXPECT_EQ(offer(), value);
+        DriveIn(cx);
+    }
+    driveOut("Editoitu.tal");
+    g.Hevosvoimat = hp;
+    EXPECT_EQ(sell(), 5600 + 2 * hp);
+}
+
+TEST_F(RoundTrip, AGaugeARaceLeftPastEmptyComesBackAsItWas) {
+    // The last tick of a race takes the gauge past the empty mark by what
+    // it burnt: the game's own value, not a damaged file.
+    test::ReadyForAQuarterMile(g);
+    // The stock Mosse burns one unit a tick and stops on the mark; a
+    // Mustang burns more.
+    g.Vorsti.Auto.clear();
+    g.Raha = 50000;
+    buy("Picture25");
+    g.Vorsti.visible = true;
+    g.spon.Bensa = 2200;
+    random.fallback = 0.5;
+    LaunchQuarterMile(cx);
+    while (g.tie.Timer2.running() && g.race.Lähtölaskuri < 82) PreStartTick(cx);
+    for (int i = 0; i < 20; ++i) RaceKeyDown(cx, RaceKey::Up);
+    RaceKeyDown(cx, RaceKey::Space);
+    for (int i = 0; i < 500 && g.spon.Bensa <= kEmptyTank; ++i) RaceTick(cx);
+    const int gauge = g.spon.Bensa;
+    ASSERT_GT(gauge, kEmptyTank);
+    OpenSpon(cx);
+    const std::string refill = g.spon.Tankkaa;
+
+    host.messages.clear();
+    DriveIn(cx);
+    GarageFileClicked(cx, "Mustang.tal");
+    DriveOut(cx);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, "Auto ajettu tallista");
+    EXPECT_EQ(g.spon.Bensa, gauge);
+    OpenSpon(cx);
+    EXPECT_EQ(g.spon.Tankkaa, refill);  // the refill costs what it did
 }
 
 }  // namespace
