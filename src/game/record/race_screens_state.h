@@ -256,10 +256,6 @@ struct VeikkausState : ScreenState {  // background: /kuvat/punatausta.jpg
     std::string VetoTag = "0";    // the sum of the picked cars' odds
     std::string voitto = "0";     // the payout of a completely right coupon
     std::string voittoTag = "0";  // the number of picks
-    // The settlement after a race: its step interval in ms (0 = stopped) and
-    // the pair it races next, 1 to 5 (6 = only the verdict is left).
-    int Timer1 = 0;
-    int nextPair = 0;
 };
 
 // The bracket `cup` on which every knock-out competition runs.
