@@ -880,8 +880,8 @@ void RestoreBackupClicked(Context& cx) {
         cx.host.message(Text(kNoBackup) + file);
         return;
     }
-    if (cx.host.message(Text(kRestoreQuestion) + file, Text(kRestoreTitle), Buttons::YesNo,
-                        Icon::Question) != Answer::Yes)
+    if (cx.host.message(Text(kRestoreQuestion) + file + Text(kRestoreQuestionEnd),
+                        Text(kRestoreTitle), Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     // The two change places, so a restore is undone by another.
     const auto current = ReadBytes(folder, SavedPath(file));

@@ -59,9 +59,11 @@ inline constexpr std::string_view kDeleteTitle = "Poista tilanne";
 inline constexpr std::string_view kChooseToRestore =
     "Valitse ensin tilanne, jonka edellisen tallennuksen haluat palauttaa.";
 inline constexpr std::string_view kNoBackup = "Tilanteesta ei ole edellistä tallennusta: ";
-inline constexpr std::string_view kRestoreQuestion =
-    "Palautetaanko tilanteen edellinen tallennus? Nykyinen tallennus jää sen tilalle "
-    "edelliseksi, joten voit vaihtaa takaisin: ";
+// The question is these two around the file name.
+inline constexpr std::string_view kRestoreQuestion = "Palautetaanko tilanteen ";
+inline constexpr std::string_view kRestoreQuestionEnd =
+    " edellinen tallennus? Nykyinen tallennus jää sen tilalle edelliseksi, joten voit vaihtaa "
+    "takaisin.";
 inline constexpr std::string_view kRestoreTitle = "Palauta edellinen";
 inline constexpr std::string_view kRestored = "Edellinen tallennus palautettu.";
 inline constexpr std::string_view kRestoreFailed =

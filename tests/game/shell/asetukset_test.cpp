@@ -664,7 +664,8 @@ TEST_F(SavedGamesTest, SavingAgainKeepsThePreviousGameOutOfTheListToRestore) {
     host.answers = {Answer::No};
     RestoreBackupClicked(cx);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, std::string(kRestoreQuestion) + "peli.sav");
+    EXPECT_EQ(host.messages[0].text,
+              std::string(kRestoreQuestion) + "peli.sav" + std::string(kRestoreQuestionEnd));
     EXPECT_EQ(host.messages[0].title, std::string(kRestoreTitle));
     EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
     EXPECT_EQ(Line("peli.sav", 2), "200");
