@@ -1,5 +1,5 @@
 // A saved game, read and opened as the saved-games screen opens one: any
-// bytes decode into the 144 lines and seven lists, restore into a record
+// bytes decode into the 144 lines, seven lists and the own car's list, restore into a record
 // with every value in its range, and write back to the same lines.
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vorsti::SavedGame again = vorsti::DecodeSavedGame(vorsti::EncodeSavedGame(s));
     FUZZ_CHECK(again.lines == s.lines);
     FUZZ_CHECK(again.lists == s.lists);
+    FUZZ_CHECK(again.ownCar == s.ownCar);
 
     vorsti::GameRecord g;
     vorsti::test::ScriptedRandom random;
@@ -37,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(g.Alku.Taso >= 0 && g.Alku.Taso <= 2);
     FUZZ_CHECK(g.spon.Bensa >= 0);
     for (const vorsti::CheckBox* b : g.Vorsti.machining()) FUZZ_CHECK(b->value == 0 || b->value == 1);
-    FUZZ_CHECK(g.Vorsti.Auto.empty() || vorsti::CarCode(g.Vorsti.Auto));
+    FUZZ_CHECK(g.Vorsti.Auto.empty() || vorsti::CarCode(g.Vorsti.Auto) ||
+               vorsti::OwnCarPicture(g.Vorsti.Auto));
+    FUZZ_CHECK(g.Kauppa.Oma.empty() || vorsti::OwnCarPicture(g.Kauppa.Oma));
     FUZZ_CHECK(g.Vorsti.tarra.empty() || vorsti::StickerCode(g.Vorsti.tarra));
     return 0;
 }

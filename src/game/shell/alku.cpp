@@ -5,6 +5,7 @@
 #include "game/core/numbers.h"
 #include "game/core/settings_files.h"
 #include "game/core/sound.h"
+#include "game/shell/asetukset.h"
 #include "game/shell/display.h"
 #include "game/shell/hidden_phrases.h"
 
@@ -305,6 +306,9 @@ void AlkuStartUp(Context& cx) {
     if (!pictures) StartUpProblem(cx);
 
     ReadSettingsFile(cx);
+    // A save the program was killed in the middle of leaves its temporaries;
+    // they go now, not only when the saved games are next looked at.
+    TidySavedGames(cx.folder);
 
     a.Vuosilista.clear();
     for (const Decade& d : kDecades) a.Vuosilista.emplace_back(d.item);

@@ -7,7 +7,9 @@
 #include <limits>
 #include <sstream>
 
+#include "game/cars/edit.h"
 #include "game/cars/performance.h"
+#include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
@@ -37,8 +39,9 @@ struct CodedCar {
     std::string_view key;
 };
 
-// Car codes in code order; `Mopo` and `Picture66` have two codes each.
-constexpr std::array<CodedCar, 107> kCarCodes = {{
+// Car codes in code order; `Mopo` and `Picture66` have two codes each. The
+// last is our own: the edited car and every other car without a code.
+constexpr std::array<CodedCar, 108> kCarCodes = {{
     {1, "Mopo"}, {2, "Picture38"}, {3, "Picture39"}, {4, "Picture71"}, {5, "Picture46"},
     {6, "Picture47"}, {7, "Picture52"}, {8, "Picture61"}, {9, "Picture94"}, {10, "Picture87"},
     {11, "Picture91"}, {12, "Picture89"}, {13, "Picture86"}, {14, "Picture1"}, {15, "Picture2"},
@@ -60,7 +63,7 @@ constexpr std::array<CodedCar, 107> kCarCodes = {{
     {91, "Picture51"}, {92, "Picture81"}, {93, "Picture95"}, {94, "Picture57"}, {95, "Picture58"},
     {96, "Picture59"}, {97, "Murre"}, {98, "Traktori"}, {99, "Mopo"}, {100, "Mopoauto"},
     {103, "Picture96"}, {104, "Picture102"}, {105, "Picture99"}, {106, "Picture100"},
-    {107, "Picture98"}, {108, "Picture101"}, {109, "Picture97"},
+    {107, "Picture98"}, {108, "Picture101"}, {109, "Picture97"}, {kOwnCarCode, "Oma"},
 }};
 constexpr std::array<CodedCar, 26> kStickerCodes = {{
     {1, "Picture39"}, {2, "Picture40"}, {3, "Picture57"}, {4, "Picture44"}, {5, "Picture1"},
@@ -214,7 +217,44 @@ std::optional<int> ReadCode(std::string_view t, bool& bad) {
 
 std::string Text(std::string_view s) { return std::string(s); }
 
+bool IsRating(std::string_view r) {
+    return !r.empty() && r.size() <= std::size_t(kRatingLevels) &&
+           r.find_first_not_of('*') == std::string_view::npos;
+}
+
+// The own car's list back into the game: the car in use, and when it is the
+// edited car, the dealership's slot `Oma` and the editor as they stood, so
+// the car is valued, fitted and priced again as before. False when the list
+// is short or names no car the game can show; the game is then left
+// without a car.
+bool RestoreOwnCar(GameRecord& g, const std::vector<std::string>& items) {
+    if (items.size() < std::size_t(kOwnCarItems)) return false;
+    const std::string& picture = items[kOwnCarPicture];
+    const auto edited = ReadTruth(items[kOwnCarEdited]);
+    if (!OwnCarPicture(picture) || !edited) return false;
+    g.Vorsti.Auto = picture;
+    if (!*edited) return true;
+    if (picture.front() != '/') return false;  // only a body picture is put on sale
+    const auto value = ReadWhole(items[kOwnCarValue], 0, INT32_MAX);
+    const auto weight = ReadWhole(items[kOwnCarWeight], kEditMinWeight, kEditMaxWeight);
+    const std::string& drive = items[kOwnCarDrive];
+    bool ok = value && weight && (drive == "Etu" || drive == "Taka");
+    for (int k = 0; k < kRatingGroups; ++k) ok = ok && IsRating(items[kOwnCarRatings + k]);
+    if (!ok) return false;
+    g.Kauppa.Oma = picture;
+    g.Kauppa.OmaTag = FormatNumber(*value);
+    EditState& e = g.Edit;
+    e.Paino = FormatNumber(*weight);
+    e.Veto = drive;
+    for (int k = 0; k < kRatingGroups; ++k) e.rating[std::size_t(k)] = items[kOwnCarRatings + k];
+    e.Hinta = FormatNumber(EditPrice(e));
+    e.omaauto = picture;
+    e.Valittu3 = picture.substr(1);
+    return true;
+}
+
 std::string SavedPath(const std::string& file) { return Text(kSavedGamesFolder) + file; }
+std::string BackupPath(const std::string& file) { return Text(kBackupFolder) + file; }
 
 // A name that may be looked up or written as a saved game in its folder.
 bool SafeSaveName(const std::string& name) {
@@ -268,6 +308,17 @@ int CompareNames(const std::u32string& a, const std::u32string& b) {
 
 }  // namespace
 
+bool OwnCarPicture(std::string_view picture) {
+    if (picture == "Oma") return true;  // the edited car driven out of the garage with no body
+    if (FindVehicle(picture)) return !CarCode(picture);
+    if (picture.size() < 2 || picture.front() != '/') return false;
+    const std::string_view name = picture.substr(1);
+    if (!SafePictureName(name) || name.size() < 5) return false;
+    std::string ending(name.substr(name.size() - 4));
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".bmp";
+}
+
 std::optional<int> CarCode(std::string_view vehicleKey) {
     std::optional<int> last;
     for (const CodedCar& c : kCarCodes)
@@ -308,7 +359,15 @@ SavedGame SavedGameOf(const GameRecord& record) {
         else if (slot.integer) out = std::to_string(*slot.integer);
     }
     at(1) = std::to_string(g.Hevosvoimat);
-    if (const auto code = CarCode(g.Vorsti.Auto)) at(4) = std::to_string(*code);
+    const Picture& car = g.Vorsti.Auto;
+    std::optional<int> code = CarCode(car);
+    if (!code && OwnCarPicture(car)) code = kOwnCarCode;
+    if (code) at(4) = std::to_string(*code);
+    if (code == kOwnCarCode) {
+        const bool edited = !g.Kauppa.Oma.empty() && car == g.Kauppa.Oma;
+        s.ownCar = {car, TruthText(edited), g.Kauppa.OmaTag, g.Edit.Paino, g.Edit.Veto};
+        s.ownCar.insert(s.ownCar.end(), g.Edit.rating.begin(), g.Edit.rating.end());
+    }
     at(5) = g.Vorsti.Kuski;
     if (const auto code = StickerCode(g.Vorsti.tarra)) at(12) = std::to_string(*code);
     const auto small = SmallTrophies(g.Vorsti);
@@ -337,10 +396,14 @@ std::string EncodeSavedGame(const SavedGame& s) {
     };
     for (int k = 0; k < kFixedLines; ++k)
         put(std::size_t(k) < s.lines.size() ? std::string_view(s.lines[std::size_t(k)]) : "");
-    for (const auto& list : s.lists) {
+    const auto putList = [&](const std::vector<std::string>& list) {
         put(std::to_string(list.size()));
         for (const std::string& item : list) put(item);
-    }
+    };
+    for (const auto& list : s.lists) putList(list);
+    // Nothing more unless the car needs it: a file without the own car is
+    // exactly what earlier versions wrote.
+    if (!s.ownCar.empty()) putList(s.ownCar);
     return out;
 }
 
@@ -359,13 +422,9 @@ SavedGame DecodeSavedGame(std::string_view bytes, bool* damaged) {
         s.lines.resize(kFixedLines);
     }
     std::size_t next = kFixedLines;
-    s.listsRead = 0;
-    for (auto& list : s.lists) {
-        if (next >= all.size()) {
-            bad = true;
-            break;
-        }
-        ++s.listsRead;
+    // One counted list; false when the file ends before its count.
+    const auto readList = [&](std::vector<std::string>& list) {
+        if (next >= all.size()) return false;
         const auto count = ParseWhole(all[next++]);
         const std::size_t left = all.size() - next;
         std::size_t n = 0;
@@ -379,7 +438,20 @@ SavedGame DecodeSavedGame(std::string_view bytes, bool* damaged) {
         }
         list.assign(all.begin() + std::ptrdiff_t(next), all.begin() + std::ptrdiff_t(next + n));
         next += n;
+        return true;
+    };
+    s.listsRead = 0;
+    for (auto& list : s.lists) {
+        if (!readList(list)) {
+            bad = true;
+            break;
+        }
+        ++s.listsRead;
     }
+    // The own car's list is read only for its code; opening checks it.
+    if (ParseWhole(Trim(s.lines[3])) == kOwnCarCode && s.listsRead == kSavedLists &&
+        !readList(s.ownCar))
+        bad = true;
     if (damaged) *damaged = bad;
     return s;
 }
@@ -459,7 +531,12 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
     if (has(4)) {
         const auto car = ReadCode(at(4), badCode);
         g.Vorsti.Auto.clear();
-        if (car) {
+        if (car == kOwnCarCode) {
+            if (!RestoreOwnCar(g, s.ownCar)) {
+                g.Vorsti.Auto.clear();
+                badCode = true;
+            }
+        } else if (car) {
             if (const auto key = CarOfCode(*car)) g.Vorsti.Auto = Text(*key);
             else badCode = true;
         }
@@ -540,8 +617,23 @@ bool LeftoverOfASave(std::string_view name) {
 }  // namespace
 
 void RemoveSaveLeftovers(const Folder& folder) {
-    for (const std::string& name : folder.List(kSavedGamesFolder, ""))
-        if (LeftoverOfASave(name)) folder.Remove(SavedPath(name));
+    for (const std::string_view dir : {kSavedGamesFolder, kBackupFolder})
+        for (const std::string& name : folder.List(dir, ""))
+            if (LeftoverOfASave(name)) folder.Remove(Text(dir) + name);
+}
+
+void MoveOldBackups(const Folder& folder) {
+    const std::string ending = Text(kOldBackupSuffix) + ".sav";
+    for (const std::string& name : folder.List(kSavedGamesFolder, ending)) {
+        const std::string file = name.substr(0, name.size() - ending.size()) + ".sav";
+        if (!folder.Exists(SavedPath(file)) || folder.Exists(BackupPath(file))) continue;
+        folder.Rename(SavedPath(name), BackupPath(file));
+    }
+}
+
+void TidySavedGames(const Folder& folder) {
+    RemoveSaveLeftovers(folder);
+    MoveOldBackups(folder);
 }
 
 void RefreshFileList(Context& cx) {
@@ -562,7 +654,7 @@ void OpenAsetuksetFromHub(Context& cx) {
     g.Asetukset.Command1 = true;
     g.Asetukset.Command3 = true;
     if (g.Asetukset.background.empty()) g.Asetukset.background = "/kuvat/tilanne.jpg";
-    RemoveSaveLeftovers(cx.folder);
+    TidySavedGames(cx.folder);
     RefreshFileList(cx);
     RequestRecalculation(g);
 }
@@ -574,7 +666,7 @@ void OpenAsetuksetFromAlku(Context& cx) {
     g.Asetukset.Command3 = false;
     if (g.Asetukset.background.empty()) g.Asetukset.background = "/kuvat/tilanne.jpg";
     g.Alku.enabled = false;
-    RemoveSaveLeftovers(cx.folder);
+    TidySavedGames(cx.folder);
     RefreshFileList(cx);
 }
 
@@ -582,16 +674,11 @@ void SetSaveName(Context& cx, const std::string& text) {
     cx.g.Asetukset.savenimi = Utf8Left(text, kSaveNameLength);
 }
 
-void ChooseSavedGame(Context& cx, int index) {
+namespace {
+
+// The preview of the game `savenimi` names.
+void ShowPreview(Context& cx) {
     AsetuksetState& a = cx.g.Asetukset;
-    PlayMenuSound(cx, kBrowseSound);
-    const bool inList = index >= 0 && std::size_t(index) < a.File1.size();
-    a.File1Index = inList ? index : -1;
-    a.savenimi = inList ? a.File1[std::size_t(index)] : "";
-    if (a.savenimi.empty()) {
-        cx.host.message(Text(kFileMissing));
-        return;
-    }
     const auto bytes = SafeSaveName(a.savenimi) ? ReadBytes(cx.folder, SavedPath(a.savenimi))
                                                 : std::nullopt;
     ClearPreview(a);
@@ -606,8 +693,44 @@ void ChooseSavedGame(Context& cx, int index) {
     a.nimesi = lines[4];
     a.divari = lines[5];
     bool bad = false;
-    if (const auto code = ReadCode(lines[3], bad))
-        if (const auto key = CarOfCode(*code)) a.car = Text(*key);
+    if (const auto code = ReadCode(lines[3], bad)) {
+        if (*code != kOwnCarCode) {
+            if (const auto key = CarOfCode(*code)) a.car = Text(*key);
+        } else if (const SavedGame whole = DecodeSavedGame(*bytes);
+                   !whole.ownCar.empty() && OwnCarPicture(whole.ownCar[kOwnCarPicture])) {
+            a.car = whole.ownCar[kOwnCarPicture];
+        }
+    }
+}
+
+// A name typed to save under: no path, and not a name the folder would hide
+// (an empty one or one of dots alone becomes ".sav", "..sav" or the like).
+bool SaveNameAccepted(const std::string& typed, const std::string& file) {
+    return typed.find_first_of("/\\") == std::string::npos && SafeSaveName(file) &&
+           file.front() != '.';
+}
+
+// The file a name in the box stands for: a picked file as it is, a typed
+// name as a save would name it.
+std::string ChosenFile(const std::string& savenimi) {
+    const bool file =
+        savenimi.size() > 4 && SameNameIgnoringCase(savenimi.substr(savenimi.size() - 4), ".sav");
+    return file ? savenimi : SaveFileName(savenimi);
+}
+
+}  // namespace
+
+void ChooseSavedGame(Context& cx, int index) {
+    AsetuksetState& a = cx.g.Asetukset;
+    PlayMenuSound(cx, kBrowseSound);
+    const bool inList = index >= 0 && std::size_t(index) < a.File1.size();
+    a.File1Index = inList ? index : -1;
+    a.savenimi = inList ? a.File1[std::size_t(index)] : "";
+    if (a.savenimi.empty()) {
+        cx.host.message(Text(kFileMissing));
+        return;
+    }
+    ShowPreview(cx);
 }
 
 bool SaveGame(Context& cx, SaveFiles& files) {
@@ -621,8 +744,14 @@ bool SaveGame(Context& cx, SaveFiles& files) {
         if (automatic) a.savenimi = remembered;
     };
 
+    // A car the file cannot name is never dropped from it without a word.
+    if (!g.Vorsti.Auto.empty() && !CarCode(g.Vorsti.Auto) && !OwnCarPicture(g.Vorsti.Auto)) {
+        giveBack();
+        cx.host.message(Text(kCarNotSaved));
+        return false;
+    }
     const std::string file = SaveFileName(a.savenimi);
-    if (!SafeSaveName(file)) {
+    if (!SaveNameAccepted(a.savenimi, file)) {
         giveBack();
         cx.host.message(Text(kBadSaveName));
         return false;
@@ -637,11 +766,9 @@ bool SaveGame(Context& cx, SaveFiles& files) {
     const std::string bytes = EncodeSavedGame(SavedGameOf(g));
     const std::string target = SavedPath(file);
     const std::string scratch = SavedPath("temp.dat");
-    const std::string stem = file.substr(0, file.size() - 4);
-    // The game this save replaces stays beside it; if that copy cannot be
-    // made the save still goes on, as the old file is replaced in one step.
-    if (const auto old = files.Read(target))
-        files.Write(SavedPath(stem + Text(kBackupSuffix) + ".sav"), *old);
+    // The game this save replaces is kept as its backup; if that copy cannot
+    // be made the save still goes on, as the old file is replaced in one step.
+    if (const auto old = files.Read(target)) files.Write(BackupPath(file), *old);
     const bool written = files.Write(scratch, bytes) && files.Rename(scratch, target);
     if (!written) files.Remove(scratch);
     giveBack();
@@ -721,11 +848,57 @@ void DeleteClicked(Context& cx) {
         cx.host.message(Text(kBadSaveName));
         return;
     }
-    if (!cx.folder.Remove(SavedPath(a.savenimi))) cx.host.message(Text(kDeleteFailed));
+    if (cx.host.message(Text(kDeleteQuestion) + a.savenimi + "?", Text(kDeleteTitle),
+                        Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    // The deleted game becomes the backup of its name: "Palauta edellinen"
+    // under the same name still brings it back.
+    const std::string file = a.savenimi;
+    if (!cx.folder.Rename(SavedPath(file), BackupPath(file)) && !cx.folder.Remove(SavedPath(file)))
+        cx.host.message(Text(kDeleteFailed));
     ClearPreview(a);
     a.savenimi.clear();
     a.File1Index = -1;
     RefreshFileList(cx);
+}
+
+void RestoreBackupClicked(Context& cx) {
+    AsetuksetState& a = cx.g.Asetukset;
+    const Folder& folder = cx.folder;
+    PlayMenuSound(cx, kClickSound);
+    if (a.savenimi.empty()) {
+        cx.host.message(Text(kChooseToRestore));
+        return;
+    }
+    const std::string file = ChosenFile(a.savenimi);
+    if (!SafeSaveName(file)) {
+        cx.host.message(Text(kBadSaveName));
+        return;
+    }
+    const auto backup = ReadBytes(folder, BackupPath(file));
+    if (!backup) {
+        cx.host.message(Text(kNoBackup) + file);
+        return;
+    }
+    if (cx.host.message(Text(kRestoreQuestion) + file + Text(kRestoreQuestionEnd),
+                        Text(kRestoreTitle), Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    // The two change places, so a restore is undone by another.
+    const auto current = ReadBytes(folder, SavedPath(file));
+    if (!folder.WriteBytes(SavedPath(file), *backup)) {
+        cx.host.message(Text(kRestoreFailed));
+        return;
+    }
+    if (current)
+        folder.WriteBytes(BackupPath(file), *current);
+    else
+        folder.Remove(BackupPath(file));
+    RefreshFileList(cx);
+    const auto it = std::find(a.File1.begin(), a.File1.end(), file);
+    a.File1Index = it == a.File1.end() ? -1 : int(it - a.File1.begin());
+    a.savenimi = it == a.File1.end() ? file : *it;
+    ShowPreview(cx);
+    cx.host.message(Text(kRestored), Text(kSaveTitle));
 }
 
 void NewGameClicked(Context& cx) {

@@ -38,7 +38,7 @@ extern const std::string kOpenProblem;
 // Our own words for what the game refuses or could not do.
 inline constexpr std::string_view kBadSaveName =
     "Tilanteen nimi ei kelpaa tiedoston nimeksi. Nimessä ei saa olla merkkejä / \\ : * ? \" < > "
-    "| eikä ohjausmerkkejä, eikä se saa olla pelkkä piste tai kaksi pistettä.";
+    "| eikä ohjausmerkkejä, eikä se saa olla tyhjä tai alkaa pisteellä.";
 inline constexpr std::string_view kSaveFailed =
     "Tilannetta ei voitu tallentaa. Tarkasta, että levyllä on tilaa ja että pelin "
     "Data/Tilanteet kansioon voi kirjoittaa. Aiempi tallenne on ennallaan.";
@@ -47,9 +47,44 @@ inline constexpr std::string_view kAutoSaveFailed =
     "Data/Tilanteet kansioon voi kirjoittaa. Aiempi tallenne on ennallaan.";
 inline constexpr std::string_view kOpenUnreadable =
     "Tilannetta ei voitu lukea. Tiedosto puuttuu tai siihen ei ole lukuoikeutta.";
-// Before a save replaces a game, the old one is kept under its name with this
-// ending, listed and openable like any other.
-inline constexpr std::string_view kBackupSuffix = " (edellinen)";
+// Before a save replaces a game, the old one is kept under the same name in
+// this folder, out of the list; "Palauta edellinen" brings it back.
+inline constexpr std::string_view kBackupFolder = "\\Data\\Tilanteet\\Edelliset\\";
+// Earlier versions kept it beside the saves under its name with this ending.
+inline constexpr std::string_view kOldBackupSuffix = " (edellinen)";
+inline constexpr std::string_view kCarNotSaved =
+    "Autoasi ei voi tallentaa tilanteeseen, joten tilannetta ei tallennettu.";
+inline constexpr std::string_view kDeleteQuestion = "Poistetaanko tilanne ";
+inline constexpr std::string_view kDeleteTitle = "Poista tilanne";
+inline constexpr std::string_view kChooseToRestore =
+    "Valitse ensin tilanne, jonka edellisen tallennuksen haluat palauttaa.";
+inline constexpr std::string_view kNoBackup = "Tilanteesta ei ole edellistä tallennusta: ";
+// The question is these two around the file name.
+inline constexpr std::string_view kRestoreQuestion = "Palautetaanko tilanteen ";
+inline constexpr std::string_view kRestoreQuestionEnd =
+    " edellinen tallennus? Nykyinen tallennus jää sen tilalle edelliseksi, joten voit vaihtaa "
+    "takaisin.";
+inline constexpr std::string_view kRestoreTitle = "Palauta edellinen";
+inline constexpr std::string_view kRestored = "Edellinen tallennus palautettu.";
+inline constexpr std::string_view kRestoreFailed =
+    "Edellistä tallennusta ei voitu palauttaa. Tilanne on ennallaan.";
+
+// The car code of our own for a car the dealership codes do not name: the
+// edited car `Oma`, `Picture35`, or a car given a picture of the player's.
+// The car itself follows the seven lists as an eighth counted list
+// (`SavedGame::ownCar`). Earlier versions never write this code or that
+// list, so their files read and write back exactly as before.
+inline constexpr int kOwnCarCode = 900;
+// The items of that list, in order.
+enum OwnCarItem {
+    kOwnCarPicture,  // the car's picture: "/<name>.bmp", "Picture35" or "Oma"
+    kOwnCarEdited,   // "True" when it is the edited car on sale in `Oma`
+    kOwnCarValue,    // `Oma`'s Tag, the value the car was put on sale at
+    kOwnCarWeight,   // the editor's `Paino`
+    kOwnCarDrive,    // the editor's `Veto`
+    kOwnCarRatings,  // the editor's six ratings, `Moottori` to `Cooler`
+    kOwnCarItems = kOwnCarRatings + 6
+};
 
 // The car code of a dealership vehicle key ("Mopo", "Picture42"); nothing for
 // a vehicle without one (`Picture35`, the edited car) or no car.
@@ -60,13 +95,18 @@ std::optional<std::string_view> CarOfCode(int code);
 std::optional<int> StickerCode(const Picture& tarra);
 std::optional<Picture> StickerOfCode(int code);
 
+// Whether a car picture can be saved under the own-car code.
+bool OwnCarPicture(std::string_view picture);
+
 // A saved game as its lines: the 144 fixed lines and the seven lists (`osat`,
-// then the offer lists Combo1, 2, 4, 5, 7, 8).
+// then the offer lists Combo1, 2, 4, 5, 7, 8), then, with the own-car code
+// only, the own car's list.
 // A short file holds only the first `linesRead` fixed lines and the first
 // `listsRead` lists; opening leaves the values of the rest as they are.
 struct SavedGame {
     std::vector<std::string> lines;
     std::array<std::vector<std::string>, kSavedLists> lists;
+    std::vector<std::string> ownCar;
     int linesRead = kFixedLines;
     int listsRead = kSavedLists;
 };
@@ -117,9 +157,16 @@ std::vector<std::string> SavedGameFiles(const Folder& folder);
 bool NameBefore(const std::string& a, const std::string& b);
 void RefreshFileList(Context& cx);
 // Removes what a save stopped half-way (the program killed) left in the
-// folder: the scratch file and the writer's temporaries. Opening the screen
-// does this; the saved games themselves are never touched.
+// folder and in the backups: the scratch file and the writer's temporaries.
+// The game's start and opening the screen do this; the saved games
+// themselves are never touched.
 void RemoveSaveLeftovers(const Folder& folder);
+// Moves the backups earlier versions kept in the list ("<name>
+// (edellinen).sav") to the backups, when their save is there and has no
+// backup yet; any other such file stays listed, as it may be the only copy.
+void MoveOldBackups(const Folder& folder);
+// Both of the above.
+void TidySavedGames(const Folder& folder);
 
 // The hub's `Command22` and the start screen's `Command2` "Avaa tilanne".
 void OpenAsetuksetFromHub(Context& cx);
@@ -136,8 +183,11 @@ bool AutoSave(Context& cx);
 bool SaveGame(Context& cx, SaveFiles& files);
 // `Command2` "Avaa tilanne".
 void OpenClicked(Context& cx);
-// `Command5` "Poista tilanne".
+// `Command5` "Poista tilanne": asks first.
 void DeleteClicked(Context& cx);
+// `Command6` "Palauta edellinen": the chosen save and its backup change
+// places, after a question.
+void RestoreBackupClicked(Context& cx);
 // `Command4` "Aloita uusi tilanne".
 void NewGameClicked(Context& cx);
 // `Command3` "Sulje".

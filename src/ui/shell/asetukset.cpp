@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "game/cars/vehicle_pictures.h"
+#include "game/cars/car_picture.h"
 #include "game/shell/asetukset.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
@@ -112,6 +112,10 @@ Asetukset::Asetukset(Session& session, QWidget* stage)
                    QStringLiteral("Takaisin alkuun uutta peliä varten"), kRight, 4020,
                    kRightWidth),
             &QPushButton::clicked, this, [this] { act(NewGameClicked); });
+    connect(button("Command6", QStringLiteral("Palauta edellinen"),
+                   QStringLiteral("Palauttaa valitun tilanteen edellisen tallennuksen"), kRight,
+                   4440, kRightWidth),
+            &QPushButton::clicked, this, [this] { act(RestoreBackupClicked); });
     Command3_ = button("Command3", QStringLiteral("Sulje"), QStringLiteral("Sulkee tilanteet"),
                        kLeft, 4440, kLeftWidth);
     connect(Command3_, &QPushButton::clicked, this, [this] { act(CloseAsetukset); });
@@ -159,7 +163,7 @@ void Asetukset::refresh() {
     rahasi_->setText(Q(a.rahasi));
     hpsi_->setText(Q(a.hpsi));
     divari_->setText(Q(a.divari));
-    ShowPicture(car_, session_.folder(), a.car.empty() ? Picture() : VehiclePicturePath(a.car), 4);
+    ShowPicture(car_, session_.folder(), CarPicturePath(a.car), 4);
     Command1_->setEnabled(a.Command1);
     Command3_->setEnabled(a.Command3);
     setEnabled(a.enabled);

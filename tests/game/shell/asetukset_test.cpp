@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/cars/edit.h"
+#include "game/cars/kauppa.h"
+#include "game/cars/performance.h"
 #include "game/core/codepage.h"
+#include "game/core/numbers.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka_texts.h"
+#include "game/shell/alku.h"
 #include "game_fixture.h"
 
 namespace vorsti::test {
@@ -339,8 +344,11 @@ TEST(CarCodes, DuplicatesWriteTheLastCodeAndReadBothWays) {
     EXPECT_EQ(CarCode("Picture66"), 68);
     EXPECT_EQ(CarCode("Picture2"), 2 + 13);  // Picture2 is 15
     EXPECT_EQ(CarCode("Picture97"), 109);
-    for (const char* none : {"Picture35", "Oma", "", "/kuvat/oma.bmp"})
+    for (const char* none : {"Picture35", "", "/kuvat/oma.bmp"})
         EXPECT_FALSE(CarCode(none)) << none;
+    // Our own code: the edited car, and with it every car without a code.
+    EXPECT_EQ(CarCode("Oma"), kOwnCarCode);
+    EXPECT_EQ(CarOfCode(kOwnCarCode), "Oma");
     EXPECT_EQ(CarOfCode(1), "Mopo");
     EXPECT_EQ(CarOfCode(99), "Mopo");
     EXPECT_EQ(CarOfCode(54), "Picture66");
@@ -375,11 +383,13 @@ TEST_F(SavedGamesTest, EdgeCasesOfTheCar) {
         std::string line4;
         std::string opened;
     };
+    // A car without a dealership code takes our own and comes back as it was.
     const Case cases[] = {{"Mopo", "99", "Mopo"},
                           {"Picture66", "68", "Picture66"},
                           {"", "", ""},
-                          {"Picture35", "", ""},
-                          {"/kuvat/oma.bmp", "", ""}};
+                          {"Picture35", "900", "Picture35"},
+                          {"/Kuva.BMP", "900", "/Kuva.BMP"},
+                          {"Oma", "900", "Oma"}};
     for (const Case& c : cases) {
         FillWholeGame(g);
         g.Vorsti.Auto = c.car;
@@ -390,6 +400,166 @@ TEST_F(SavedGamesTest, EdgeCasesOfTheCar) {
         next.open("auto.sav");
         EXPECT_EQ(next.g.Vorsti.Auto, c.opened) << c.car;
         EXPECT_EQ(next.g.Kauppa.Auto, c.opened) << c.car;
+        EXPECT_EQ(next.host.messages.size(), 1u) << c.car;  // opened, nothing amiss
+        EXPECT_TRUE(next.g.Kauppa.Oma.empty()) << "none of them is the edited car on sale";
+    }
+    // A picture the file could not name again is not dropped without a word:
+    // nothing is saved.
+    for (const bool automatic : {false, true}) {
+        g.Vorsti.Auto = "/kuvat/oma.bmp";
+        g.Asetukset.savenimi = "tama";
+        g.Automaattitallennus = automatic;
+        host.messages.clear();
+        FolderSaveFiles files(folder);
+        EXPECT_FALSE(SaveGame(cx, files));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, std::string(kCarNotSaved));
+        EXPECT_EQ(g.Asetukset.savenimi, "tama");
+        EXPECT_FALSE(folder.Exists("/Data/Tilanteet/tama.sav"));
+        EXPECT_FALSE(folder.Exists("/Data/Tilanteet/AutoSave.sav"));
+    }
+}
+
+// The editor as a player leaves it, and the edited car bought from the
+// dealership and driven home.
+void BuyEditedCar(Context& cx) {
+    GameRecord& g = cx.g;
+    g.Vorsti.Auto.clear();
+    g.Kauppa.Auto.clear();
+    g.Tekniikka.osat.clear();
+    g.Raha = 60000;
+    g.Edit.rating = {"*****", "***", "***", "***", "***", "***"};
+    g.Edit.Paino = "1300";
+    g.Edit.Veto = "Taka";
+    g.Edit.Hinta = FormatNumber(EditPrice(g.Edit));
+    g.Edit.omaauto = "/koppa.bmp";
+    PutEditedCarOnSale(cx);
+    OmaClicked(cx);
+    CloseKauppa(cx);
+    Recalculate(g);
+}
+
+TEST_F(SavedGamesTest, TheEditedCarComesBackWhole) {
+    FillWholeGame(g);
+    BuyEditedCar(cx);
+    ASSERT_EQ(g.Kauppa.OmaTag, "51400");
+    ASSERT_EQ(g.Raha, 60000 - 51400);
+    ASSERT_EQ(g.Vorsti.Auto, "/koppa.bmp");
+    ASSERT_TRUE(SaveAs("oma"));
+    EXPECT_EQ(Line("oma.sav", 4), std::to_string(kOwnCarCode));
+
+    Run next(folder);
+    next.g.Vorsti.Auto = "Picture7";
+    next.open("oma.sav");
+    EXPECT_EQ(next.g.Asetukset.car, "/koppa.bmp") << "the preview shows it";
+    ASSERT_EQ(next.host.messages.size(), 1u) << next.host.messages.front().text;
+    g.Maailma.USA.visible = g.Maailma.Saksa.visible = g.Maailma.Venäjä.visible = true;
+    ExpectSameSavedValues(g, next.g);
+    EXPECT_EQ(next.g.Kauppa.Auto, "/koppa.bmp");
+    EXPECT_EQ(next.g.Kauppa.Oma, "/koppa.bmp");
+    EXPECT_EQ(next.g.Kauppa.OmaTag, "51400");
+    EXPECT_EQ(next.g.Edit.rating, g.Edit.rating);
+    EXPECT_EQ(next.g.Edit.Paino, "1300");
+    EXPECT_EQ(next.g.Edit.Veto, "Taka");
+    EXPECT_EQ(next.g.Edit.Hinta, "51400");
+    EXPECT_EQ(next.g.Edit.omaauto, "/koppa.bmp");
+
+    // Raced and valued the same: the same figures, the same offer.
+    Recalculate(next.g);
+    EXPECT_EQ(next.g.Hevosvoimat, g.Hevosvoimat);
+    EXPECT_GT(next.g.Hevosvoimat, 0);
+    for (auto [a, b] : {std::pair{&g.Vorsti.HPp, &next.g.Vorsti.HPp},
+                        {&g.Vorsti.Väli, &next.g.Vorsti.Väli},
+                        {&g.Vorsti.Pito, &next.g.Vorsti.Pito},
+                        {&g.Vorsti.Kulutus, &next.g.Vorsti.Kulutus},
+                        {&g.Vorsti.Paino, &next.g.Vorsti.Paino}})
+        EXPECT_EQ(*a, *b);
+    ResaleOffer(cx);
+    ResaleOffer(next.cx);
+    EXPECT_EQ(next.g.Kauppa.text1, "Editoitu auto");
+    EXPECT_EQ(next.g.Kauppa.maksaa, g.Kauppa.maksaa);
+    EXPECT_EQ(next.g.Kauppa.maksaa, std::to_string(41120 + 2 * g.Hevosvoimat));
+    // Bought again after a sale, it costs what the editor says, not nothing.
+    PointAtOma(next.cx);
+    EXPECT_EQ(next.g.Kauppa.maksaa, "51400");
+}
+
+TEST_F(SavedGamesTest, AnOwnCarThatCannotBeReadLeavesNoCarAndSaysSo) {
+    FillWholeGame(g);
+    BuyEditedCar(cx);
+    const SavedGame whole = SavedGameOf(g);
+    ASSERT_EQ(whole.ownCar.size(), std::size_t(kOwnCarItems));
+    struct Case {
+        int item;  // -1: the list is missing
+        std::string text;
+    };
+    const Case cases[] = {{-1, ""},
+                          {kOwnCarPicture, "../koppa.bmp"},
+                          {kOwnCarPicture, "/kuvat/koppa.bmp"},
+                          {kOwnCarPicture, "/koppa.png"},
+                          {kOwnCarPicture, "/.bmp"},
+                          {kOwnCarPicture, "Picture7"},  // it has a code of its own
+                          {kOwnCarEdited, "ehkä"},
+                          {kOwnCarValue, "paljon"},
+                          {kOwnCarWeight, ""},
+                          {kOwnCarDrive, "Sivu"},
+                          {kOwnCarRatings + 5, "******"}};
+    for (const Case& c : cases) {
+        SavedGame s = whole;
+        if (c.item < 0)
+            s.ownCar.clear();
+        else
+            s.ownCar[std::size_t(c.item)] = c.text;
+        ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/rikki.sav", EncodeSavedGame(s)));
+        Run next(folder);
+        next.g.Vorsti.Auto = "Picture7";
+        next.open("rikki.sav");
+        EXPECT_EQ(next.g.Vorsti.Auto, "") << c.text;
+        EXPECT_EQ(next.g.Kauppa.Auto, "") << c.text;
+        ASSERT_EQ(next.host.messages.size(), 2u) << c.text;
+        EXPECT_EQ(next.host.messages[0].text, kOpenProblem) << c.text;
+        EXPECT_EQ(next.g.Raha, g.Raha) << "the rest opens";
+    }
+}
+
+TEST_F(SavedGamesTest, FilesOfEarlierVersionsReadAndWriteBackByteForByte) {
+    for (const char* car : {"Picture93", "Mopo", ""}) {
+        FillWholeGame(g);
+        g.Vorsti.Auto = car;
+        if (g.Vorsti.Auto.empty()) g.Vorsti.Paino = "0";  // as the figures of no car are
+        g.Kauppa.Oma = "/koppa.bmp";  // on sale, not in use: no part of the file
+        g.Kauppa.OmaTag = "5000";
+        // Shown as opening shows them: the small trophies when won, the
+        // countries not yet won.
+        const auto trophies = g.Vorsti.trophies();
+        for (std::size_t k = 4; k < trophies.size(); ++k) trophies[k]->visible = trophies[k]->won();
+        g.Maailma.USA.visible = g.Maailma.Saksa.visible = g.Maailma.Venäjä.visible = true;
+        ASSERT_TRUE(SaveAs("vanha"));
+        const std::string bytes = FileBytes(folder, "/Data/Tilanteet/vanha.sav");
+        // 144 lines and the seven lists, nothing more.
+        std::size_t items = g.Tekniikka.osat.size();
+        for (int c : {1, 2, 4, 5, 7, 8}) items += g.Tekniikka.Combo[c].items.size();
+        EXPECT_EQ(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')),
+                  kFixedLines + kSavedLists + items);
+        bool damaged = true;
+        const SavedGame read = DecodeSavedGame(bytes, &damaged);
+        EXPECT_FALSE(damaged);
+        EXPECT_TRUE(read.ownCar.empty());
+        EXPECT_EQ(EncodeSavedGame(read), bytes) << car;
+
+        // Opened and saved again, it holds the same lines, but for those the
+        // opening draws anew (the next opponents) or works out again.
+        Run next(folder);
+        next.open("vanha.sav");
+        next.g.Hevosvoimat = g.Hevosvoimat;
+        next.g.Asetukset.Command1 = true;
+        next.g.Asetukset.savenimi = "vanha";
+        ASSERT_TRUE(SaveClicked(next.cx));
+        SavedGame again = DecodeSavedGame(FileBytes(folder, "/Data/Tilanteet/vanha.sav"));
+        for (int line : {120, 121, 122, 123})
+            again.lines[std::size_t(line - 1)] = read.lines[std::size_t(line - 1)];
+        EXPECT_EQ(EncodeSavedGame(again), bytes) << car;
+        folder.Remove("/Data/Tilanteet/vanha.sav");
     }
 }
 
@@ -471,7 +641,7 @@ TEST_F(SavedGamesTest, TheAutomaticSaveIsSilentAndKeepsTheNameBox) {
     EXPECT_FALSE(g.Automaattitallennus);
 }
 
-TEST_F(SavedGamesTest, SavingAgainKeepsThePreviousGameAsAnOpenableBackup) {
+TEST_F(SavedGamesTest, SavingAgainKeepsThePreviousGameOutOfTheListToRestore) {
     FillWholeGame(g);
     g.Raha = 100;
     ASSERT_TRUE(SaveAs("peli"));
@@ -479,13 +649,71 @@ TEST_F(SavedGamesTest, SavingAgainKeepsThePreviousGameAsAnOpenableBackup) {
     g.Raha = 200;
     ASSERT_TRUE(SaveClicked(cx));  // the picked file is overwritten
     EXPECT_EQ(Line("peli.sav", 2), "200");
-    EXPECT_EQ(Line("peli (edellinen).sav", 2), "100");
-    Run next(folder);
-    next.open("peli (edellinen).sav");
-    EXPECT_EQ(next.g.Raha, 100);
+    EXPECT_EQ(Line("Edelliset/peli.sav", 2), "100");
+    // Races save automatically again and again; the list keeps one line each.
+    ASSERT_TRUE(AutoSave(cx));
+    ASSERT_TRUE(AutoSave(cx));
+    EXPECT_EQ(g.Asetukset.File1, (std::vector<std::string>{"AutoSave.sav", "peli.sav"}));
     // No scratch file is left behind.
     EXPECT_FALSE(folder.Exists("/Data/Tilanteet/temp.dat"));
     EXPECT_FALSE(folder.Exists("/temp.dat"));
+
+    // "Palauta edellinen" asks; No leaves both as they were.
+    Pick("peli.sav");
+    host.messages.clear();
+    host.answers = {Answer::No};
+    RestoreBackupClicked(cx);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              std::string(kRestoreQuestion) + "peli.sav" + std::string(kRestoreQuestionEnd));
+    EXPECT_EQ(host.messages[0].title, std::string(kRestoreTitle));
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(Line("peli.sav", 2), "200");
+    EXPECT_EQ(Line("Edelliset/peli.sav", 2), "100");
+    // Yes: the two change places, and the preview shows the restored game.
+    for (const char* money : {"100", "200"}) {
+        host.messages.clear();
+        RestoreBackupClicked(cx);
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[1].text, std::string(kRestored));
+        EXPECT_EQ(Line("peli.sav", 2), money);
+        EXPECT_EQ(g.Asetukset.rahasi, money);
+        EXPECT_EQ(g.Asetukset.savenimi, "peli.sav");
+        EXPECT_EQ(g.Asetukset.File1[std::size_t(g.Asetukset.File1Index)], "peli.sav");
+    }
+    EXPECT_EQ(Line("Edelliset/peli.sav", 2), "100");
+
+    // Nothing to restore, nothing chosen: said so, nothing asked.
+    ASSERT_TRUE(SaveAs("uusi"));
+    for (auto [name, text] :
+         {std::pair<std::string, std::string>{"uusi.sav", std::string(kNoBackup) + "uusi.sav"},
+          {"", std::string(kChooseToRestore)}}) {
+        g.Asetukset.savenimi = name;
+        host.messages.clear();
+        RestoreBackupClicked(cx);
+        ASSERT_EQ(host.messages.size(), 1u) << name;
+        EXPECT_EQ(host.messages[0].text, text);
+        EXPECT_EQ(host.messages[0].buttons, Buttons::Ok);
+    }
+}
+
+TEST_F(SavedGamesTest, BackupsOfEarlierVersionsLeaveTheListWhenTheirSaveIsThere) {
+    const std::pair<const char*, const char*> files[] = {{"peli.sav", "uusi"},
+                                                         {"peli (edellinen).sav", "vanha"},
+                                                         {"orpo (edellinen).sav", "ainoa"},
+                                                         {"kaksi.sav", "uusi"},
+                                                         {"kaksi (edellinen).sav", "vanhin"},
+                                                         {"Edelliset/kaksi.sav", "vanha"}};
+    for (auto [name, bytes] : files)
+        ASSERT_TRUE(folder.WriteBytes(std::string("/Data/Tilanteet/") + name, bytes));
+    OpenAsetuksetFromHub(cx);
+    // Moved when its save is there and has no backup yet; kept in the list
+    // when it may be the only copy of a game or the older of two backups.
+    EXPECT_EQ(g.Asetukset.File1, (std::vector<std::string>{"kaksi (edellinen).sav", "kaksi.sav",
+                                                           "orpo (edellinen).sav", "peli.sav"}));
+    EXPECT_EQ(FileBytes(folder, "/Data/Tilanteet/Edelliset/peli.sav"), "vanha");
+    EXPECT_EQ(FileBytes(folder, "/Data/Tilanteet/Edelliset/kaksi.sav"), "vanha");
+    EXPECT_FALSE(folder.Exists("/Data/Tilanteet/Edelliset/orpo.sav"));
 }
 
 // Files that fail at one chosen step of a save.
@@ -532,7 +760,7 @@ TEST_F(SavedGamesTest, ASaveInterruptedAtAnyStepLeavesThePreviousGameOpenable) {
         next.open("peli.sav");
         EXPECT_EQ(next.g.Raha, c.saved ? 200 : 100) << c.failAt;
         EXPECT_EQ(next.host.messages.back().text, std::string(kOpened));
-        folder.Remove("/Data/Tilanteet/peli (edellinen).sav");
+        folder.Remove("/Data/Tilanteet/Edelliset/peli.sav");
     }
 }
 
@@ -568,6 +796,23 @@ TEST_F(SavedGamesTest, NamesThatWouldLeaveTheFolderAreRefusedEverywhere) {
     EXPECT_EQ(FileBytes(folder, "/Data/x.sav"), "keep");
     EXPECT_TRUE(folder.List("/", ".sav").empty());
     EXPECT_TRUE(folder.List("/Data", ".sav").size() == 1u);
+}
+
+TEST_F(SavedGamesTest, NamesOfDotsAloneOrWithAPathAreRefused) {
+    // Each would have made a hidden file (".sav", "...sav") or a path.
+    for (const std::string name :
+         {"../hack", "..", ".", "...", "a/b", "a\\b", "", "abcd.e/f", ".piilo"}) {
+        host.messages.clear();
+        EXPECT_FALSE(SaveAs(name)) << name;
+        ASSERT_EQ(host.messages.size(), 1u) << name;
+        EXPECT_EQ(host.messages[0].text, std::string(kBadSaveName)) << name;
+        EXPECT_EQ(g.Asetukset.savenimi, name);
+    }
+    EXPECT_TRUE(folder.List("/Data/Tilanteet", "").empty());
+    EXPECT_TRUE(folder.List("/Data", "").empty());
+    // A dot inside a name is no harm.
+    EXPECT_TRUE(SaveAs("a.b"));
+    EXPECT_TRUE(folder.Exists("/Data/Tilanteet/a.b.sav"));
 }
 
 TEST_F(SavedGamesTest, ANameTheCodePageCannotHoldIsRefusedWithItsCharacters) {
@@ -717,13 +962,39 @@ TEST_F(SavedGamesTest, OpeningTheScreenClearsWhatAKilledSaveLeftBehind) {
     EXPECT_EQ(g.Asetukset.File1.size(), 3u);
 }
 
-TEST_F(SavedGamesTest, DeleteRemovesTheFileAndClearsThePreview) {
+TEST_F(SavedGamesTest, TheGameStartClearsWhatAKilledSaveLeftBehind) {
+    // Seen after the game was killed in the middle of automatic saves: the
+    // screen was never opened again, so nothing removed them.
+    const char* leftovers[] = {"temp.dat", "koe (edellinen).sav.tmp-0-16349",
+                               "Edelliset/koe.sav.tmp-0-16349", "Edelliset/temp.dat"};
+    ASSERT_TRUE(SaveAs("koe"));
+    for (const char* name : leftovers)
+        ASSERT_TRUE(folder.WriteBytes(std::string("/Data/Tilanteet/") + name, "half"));
+    AlkuStartUp(cx);
+    for (const char* name : leftovers)
+        EXPECT_FALSE(folder.Exists(std::string("/Data/Tilanteet/") + name)) << name;
+    EXPECT_TRUE(folder.Exists("/Data/Tilanteet/koe.sav"));
+}
+
+TEST_F(SavedGamesTest, DeleteAsksThenRemovesTheFileAndClearsThePreview) {
     FillWholeGame(g);
     ASSERT_TRUE(SaveAs("pois"));
     Pick("pois.sav");
     host.messages.clear();
+    host.answers = {Answer::No, Answer::Yes};
     DeleteClicked(cx);
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(kDeleteQuestion) + "pois.sav?");
+    EXPECT_EQ(host.messages[0].title, std::string(kDeleteTitle));
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    // No leaves everything.
+    EXPECT_TRUE(folder.Exists("/Data/Tilanteet/pois.sav"));
+    EXPECT_EQ(g.Asetukset.savenimi, "pois.sav");
+    EXPECT_EQ(g.Asetukset.nimesi, "Äijä & pojat");
+    EXPECT_EQ(g.Asetukset.File1.size(), 1u);
+    host.messages.clear();
+    DeleteClicked(cx);
+    ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_FALSE(folder.Exists("/Data/Tilanteet/pois.sav"));
     EXPECT_EQ(g.Asetukset.savenimi, "");
     EXPECT_EQ(g.Asetukset.nimesi, "");
@@ -739,6 +1010,13 @@ TEST_F(SavedGamesTest, DeleteRemovesTheFileAndClearsThePreview) {
     DeleteClicked(cx);
     EXPECT_EQ(host.messages.back().text, std::string(kDeleteFailed));
     EXPECT_EQ(g.Asetukset.nimesi, "");  // cleared anyway
+
+    // The deleted game is kept as the backup of its name, to be brought back.
+    g.Asetukset.savenimi = "pois";
+    RestoreBackupClicked(cx);
+    EXPECT_EQ(host.messages.back().text, std::string(kRestored));
+    EXPECT_EQ(Line("pois.sav", 5), "Äijä & pojat");
+    EXPECT_FALSE(folder.Exists("/Data/Tilanteet/Edelliset/pois.sav"));
 }
 
 TEST_F(SavedGamesTest, TheListIsSortedAsAPlayerReadsIt) {

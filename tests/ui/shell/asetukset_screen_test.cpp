@@ -100,6 +100,42 @@ TEST_F(SavedGamesScreen, ABadNameIsRefusedAndKeptForMending) {
     EXPECT_EQ(control<QListWidget>("Asetukset", "File1")->count(), 0);
 }
 
+TEST_F(SavedGamesScreen, DeletingAndRestoringAskFirst) {
+    showHub();
+    click("Vorsti", "Command22");
+    auto* name = control<QLineEdit>("Asetukset", "savenimi");
+    QTest::keyClicks(name, "peli");
+    click("Asetukset", "Command1");
+    session.act([](Context& cx) { cx.g.Raha = 99; });
+    click("Asetukset", "Command1");  // the box now names peli.sav
+    auto* list = control<QListWidget>("Asetukset", "File1");
+    ASSERT_EQ(list->count(), 1) << "the backup is not listed";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+
+    auto* restore = control<QPushButton>("Asetukset", "Command6");
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->text(), QString::fromUtf8("Palauta edellinen"));
+    EXPECT_EQ(restore->accessibleName(), restore->text());
+    EXPECT_TRUE(restore->focusPolicy() & Qt::TabFocus);
+    host.answers = {Answer::No};
+    host.messages.clear();
+    QTest::mouseClick(restore, Qt::LeftButton);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, std::string(kRestoreTitle));
+    EXPECT_EQ(control<QLabel>("Asetukset", "rahasi")->text(), QStringLiteral("99"));
+    QTest::mouseClick(restore, Qt::LeftButton);  // Yes
+    EXPECT_EQ(host.messages.back().text, std::string(kRestored));
+    EXPECT_EQ(control<QLabel>("Asetukset", "rahasi")->text(), QStringLiteral("4321"));
+
+    host.answers = {Answer::No};
+    click("Asetukset", "Command5");
+    EXPECT_EQ(host.messages.back().title, std::string(kDeleteTitle));
+    EXPECT_EQ(list->count(), 1);
+    click("Asetukset", "Command5");  // Yes
+    EXPECT_EQ(list->count(), 0);
+}
+
 TEST_F(SavedGamesScreen, FromTheStartScreenItCanNeitherSaveNorClose) {
     click("Alku", "Command2");
     Screen* screen = screenNamed("Asetukset");
