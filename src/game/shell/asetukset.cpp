@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "game/cars/car_model.h"
 #include "game/cars/edit.h"
 #include "game/cars/performance.h"
 #include "game/cars/vehicle_catalogue.h"
@@ -222,6 +223,21 @@ bool IsRating(std::string_view r) {
            r.find_first_not_of('*') == std::string_view::npos;
 }
 
+// The model the own car's list names, when it names one the dealership
+// knows; otherwise the car is known by its picture alone.
+void RestoreCarModel(GameRecord& g, const Picture& picture,
+                     const std::vector<std::string>& items) {
+    ForgetCarModel(g);
+    if (items.size() < std::size_t(kOwnCarItemsWithModel)) return;
+    const std::string& key = items[kOwnCarModel];
+    if (key == "Oma") {
+        const auto value = ReadWhole(items[kOwnCarModelValue], 0, INT32_MAX);
+        SetCarModel(g, picture, key, value ? FormatNumber(*value) : std::string());
+    } else if (FindVehicle(key)) {
+        SetCarModel(g, picture, key);
+    }
+}
+
 // The own car's list back into the game: the car in use, and when it is the
 // edited car, the dealership's slot `Oma` and the editor as they stood, so
 // the car is valued, fitted and priced again as before. False when the list
@@ -233,6 +249,7 @@ bool RestoreOwnCar(GameRecord& g, const std::vector<std::string>& items) {
     const auto edited = ReadTruth(items[kOwnCarEdited]);
     if (!OwnCarPicture(picture) || !edited) return false;
     g.Vorsti.Auto = picture;
+    RestoreCarModel(g, picture, items);
     if (!*edited) return true;
     if (picture.front() != '/') return false;  // only a body picture is put on sale
     const auto value = ReadWhole(items[kOwnCarValue], 0, INT32_MAX);
@@ -367,6 +384,9 @@ SavedGame SavedGameOf(const GameRecord& record) {
         const bool edited = !g.Kauppa.Oma.empty() && car == g.Kauppa.Oma;
         s.ownCar = {car, TruthText(edited), g.Kauppa.OmaTag, g.Edit.Paino, g.Edit.Veto};
         s.ownCar.insert(s.ownCar.end(), g.Edit.rating.begin(), g.Edit.rating.end());
+        const std::string model = ModelOf(g, car);
+        s.ownCar.push_back(model);
+        s.ownCar.push_back(model == "Oma" ? EditedCarValue(g, car) : std::string());
     }
     at(5) = g.Vorsti.Kuski;
     if (const auto code = StickerCode(g.Vorsti.tarra)) at(12) = std::to_string(*code);
@@ -537,8 +557,11 @@ bool RestoreSavedGame(Context& cx, const SavedGame& s) {
                 badCode = true;
             }
         } else if (car) {
+            ForgetCarModel(g);
             if (const auto key = CarOfCode(*car)) g.Vorsti.Auto = Text(*key);
             else badCode = true;
+        } else {
+            ForgetCarModel(g);
         }
     }
     g.Kauppa.Auto = g.Vorsti.Auto;

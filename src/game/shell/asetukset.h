@@ -83,7 +83,13 @@ enum OwnCarItem {
     kOwnCarWeight,   // the editor's `Paino`
     kOwnCarDrive,    // the editor's `Veto`
     kOwnCarRatings,  // the editor's six ratings, `Moottori` to `Cooler`
-    kOwnCarItems = kOwnCarRatings + 6
+    kOwnCarItems = kOwnCarRatings + 6,
+    // What the car is beyond its picture, as the dealership knows it: its
+    // vehicle key ("Picture38", "Oma") and the edited car's bought value.
+    // A list without them leaves the car known by its picture alone.
+    kOwnCarModel = kOwnCarItems,
+    kOwnCarModelValue,
+    kOwnCarItemsWithModel
 };
 
 // The car code of a dealership vehicle key ("Mopo", "Picture42"); nothing for

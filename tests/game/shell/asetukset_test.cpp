@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cars/car_model.h"
 #include "game/cars/edit.h"
 #include "game/cars/kauppa.h"
 #include "game/cars/performance.h"
@@ -484,11 +485,46 @@ TEST_F(SavedGamesTest, TheEditedCarComesBackWhole) {
     EXPECT_EQ(next.g.Kauppa.maksaa, "51400");
 }
 
+// A car is saved with what the dealership knows of it beyond its picture:
+// a painted catalogue car stays its model, and the edited car keeps the
+// value it was bought at when another has gone on sale since.
+TEST_F(SavedGamesTest, APaintedOrEditedCarKeepsItsModelAndValue) {
+    FillWholeGame(g);
+    BuyEditedCar(cx);
+    // A dearer body goes on sale after the purchase.
+    g.Kauppa.Oma = "/uusi.bmp";
+    g.Kauppa.OmaTag = "90000";
+    ASSERT_EQ(EditedCarValue(g, "/koppa.bmp"), "51400");
+    ASSERT_TRUE(SaveAs("oma"));
+    Run edited(folder);
+    edited.open("oma.sav");
+    EXPECT_EQ(edited.g.Vorsti.Auto, "/koppa.bmp");
+    EXPECT_EQ(ModelOf(edited.g, "/koppa.bmp"), "Oma");
+    EXPECT_EQ(EditedCarValue(edited.g, "/koppa.bmp"), "51400");
+
+    // A Mustang with the player's own picture.
+    g.Vorsti.Auto = "/maalattu.bmp";
+    g.Kauppa.Auto = "/maalattu.bmp";
+    SetCarModel(g, "/maalattu.bmp", "Picture25");
+    ASSERT_TRUE(SaveAs("maalattu"));
+    Run painted(folder);
+    painted.open("maalattu.sav");
+    EXPECT_EQ(painted.g.Vorsti.Auto, "/maalattu.bmp");
+    EXPECT_EQ(ModelOf(painted.g, "/maalattu.bmp"), "Picture25");
+
+    // A dealership car opened afterwards is known by its picture alone.
+    g.Vorsti.Auto = "Picture7";
+    ASSERT_TRUE(SaveAs("tavallinen"));
+    painted.open("tavallinen.sav");
+    EXPECT_EQ(painted.g.Kauppa.model.key, "");
+    EXPECT_EQ(ModelOf(painted.g, "Picture7"), "Picture7");
+}
+
 TEST_F(SavedGamesTest, AnOwnCarThatCannotBeReadLeavesNoCarAndSaysSo) {
     FillWholeGame(g);
     BuyEditedCar(cx);
     const SavedGame whole = SavedGameOf(g);
-    ASSERT_EQ(whole.ownCar.size(), std::size_t(kOwnCarItems));
+    ASSERT_EQ(whole.ownCar.size(), std::size_t(kOwnCarItemsWithModel));
     struct Case {
         int item;  // -1: the list is missing
         std::string text;
