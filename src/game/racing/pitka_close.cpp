@@ -69,7 +69,9 @@ void SeasonEnd(Context& cx) {
         say(kRelegated);
         g.Pisteet -= 12;
         // The sponsor and the fuel contract are lost with the place.
-        g.Vorsti.Sponsori = "0";
+        // assign(1, '0'): GCC 12 misreads the inlined copy of a literal here
+        // as an overlapping one (-Wrestrict).
+        g.Vorsti.Sponsori.assign(1, '0');
         g.Vorsti.tarra.clear();
         g.spon.Bensasopimus = true;
         g.Tuhatsarja = std::to_string(level + 1);
