@@ -93,6 +93,12 @@ TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
     EXPECT_EQ(label("keskiReaktio")->text(),
               QStringLiteral("Keskimääräinen reaktioaika: 0,82 s / 0,20 s"));
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("Tilastot kattavat kaikki urat."));
+    // Every text is shown whole on its row.
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisible()) {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << l->objectName().toStdString();
+        }
     EXPECT_EQ(label("varaslähdöt")->text(), QStringLiteral("Varaslähdöt: 0"));
     EXPECT_EQ(label("tulos1")->text(), QStringLiteral("Divisioonakisat: 1 / 0"));
     EXPECT_EQ(label("tulos2")->text(), QStringLiteral("1000m kisat: 0 / 1"));
