@@ -27,6 +27,7 @@
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "start_probe.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
@@ -37,7 +38,11 @@ namespace {
 using vorsti::bench::NowNs;
 using vorsti::bench::PeakKb;
 
-std::filesystem::path GameFolder() { return vorsti::ProgramFolder() / ".." / "game"; }
+// The copy of the game folder this process or the one that started it made.
+std::filesystem::path GameFolder() {
+    static const vorsti::bench::ScratchGame scratch;
+    return scratch.path();
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -200,6 +205,8 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--child") == 0) return IntroChild(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--frames") == 0) return FadeFrames(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    // Made before the first process is started, so every one plays in it.
+    if (GameFolder().empty()) return 1;
 
     // The frames in a process of their own, so the start figures below see
     // no warm caches of it.

@@ -3,6 +3,8 @@
 // and how far the real race timers stray from the intervals the race asks
 // for, over whole races on an idle machine.
 //   QT_QPA_PLATFORM=offscreen build/bench/pitka_timing [game folder [picture folder]]
+// It plays in a scratch copy of the game folder; VORSTI_BENCH_RACES=1 runs
+// one race instead of three.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include "game/racing/pitka.h"
 #include "platform/app_setup.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "stock_car.h"
 #include "ui/common/screen.h"
 #include "ui/common/session.h"
@@ -146,9 +149,11 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication(app);
-    const std::filesystem::path dir =
-        argc > 1 ? std::filesystem::path(argv[1]) : ProgramFolder() / ".." / "game";
-    const Folder folder(dir);
+    // The races close, and a close writes the statistics: into a copy.
+    const bench::ScratchGame scratch(argc > 1 ? std::filesystem::path(argv[1])
+                                              : bench::GameBesideThisProgram());
+    if (scratch.path().empty()) return 1;
+    const Folder folder(scratch.path());
     ClockRandom random;
     test::RecordingHost host;
     Session session(folder, host, random);
@@ -195,7 +200,7 @@ int main(int argc, char* argv[]) {
     });
 
     Deviations d;
-    for (int i = 0; i < 3; ++i) RunRace(app, session, t1, t2, d);
+    for (int i = 0, races = bench::RacesToRun(3); i < races; ++i) RunRace(app, session, t1, t2, d);
     Print("idle: pre-start ticks, real - asked", Measure(d.prestart));
     Print("idle: race ticks, real - asked", Measure(d.race));
     if (argc > 2) {

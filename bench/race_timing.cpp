@@ -2,6 +2,8 @@
 // the 800 x 600 screen and of the road alone, and how evenly the race timers
 // tick over whole races, idle and with a busy thread beside them.
 //   QT_QPA_PLATFORM=offscreen build/bench/race_timing [game folder [picture folder]]
+// It plays in a scratch copy of the game folder; VORSTI_BENCH_RACES=1 runs
+// one race of each kind instead of three.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include "game/racing/quarter_mile.h"
 #include "platform/app_setup.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "ui/common/screen.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
@@ -150,9 +153,11 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication(app);
-    const std::filesystem::path dir =
-        argc > 1 ? std::filesystem::path(argv[1]) : ProgramFolder() / ".." / "game";
-    const Folder folder(dir);
+    // The races close, and a close writes the statistics: into a copy.
+    const bench::ScratchGame scratch(argc > 1 ? std::filesystem::path(argv[1])
+                                              : bench::GameBesideThisProgram());
+    if (scratch.path().empty()) return 1;
+    const Folder folder(scratch.path());
     ClockRandom random;
     test::RecordingHost host;
     Session session(folder, host, random);
@@ -212,7 +217,8 @@ int main(int argc, char* argv[]) {
 
     if (argc > 2) resultShot = QString(argv[2]) + "/race_result.png";
     std::vector<double> pre, race;
-    for (int i = 0; i < 3; ++i) RunRace(app, session, stage, t1, t2, pre, race);
+    const int races = bench::RacesToRun(3);
+    for (int i = 0; i < races; ++i) RunRace(app, session, stage, t1, t2, pre, race);
     Print("idle: green-light ticks (45 ms)", Measure(pre));
     Print("idle: race ticks (45 ms)", Measure(race));
 
@@ -225,7 +231,7 @@ int main(int argc, char* argv[]) {
         });
     pre.clear();
     race.clear();
-    for (int i = 0; i < 3; ++i) RunRace(app, session, stage, t1, t2, pre, race);
+    for (int i = 0; i < races; ++i) RunRace(app, session, stage, t1, t2, pre, race);
     stop = true;
     for (auto& b : burners) b.join();
     Print("busy cores: green-light ticks", Measure(pre));

@@ -13,6 +13,7 @@
 #include "game/racing/quarter_mile.h"
 #include "platform/app_setup.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "stock_car.h"
 #include "ui/common/scaled_window.h"
 #include "ui/common/screen.h"
@@ -37,7 +38,8 @@ QApplication& App() {
 // marks, a patch and debris, the timers stopped so nothing moves meanwhile.
 struct ScaledRace {
     QApplication& app = App();
-    Folder folder{ProgramFolder() / ".." / "game"};
+    bench::ScratchGame scratch;
+    Folder folder{scratch.path()};
     ClockRandom random;
     test::RecordingHost host;
     Session session{folder, host, random};

@@ -1,7 +1,7 @@
 #pragma once
-// The real game offscreen with the real media pack, brought to the hub, and
-// the timing of a screen's openings: the first one from the hub (which may
-// build the screen and read its pictures) and the ones after it.
+// The real game offscreen with the real media pack (in a scratch copy of the
+// game folder), brought to the hub, and the timing of a screen's openings: the first one from the
+// hub (which may build the screen and read its pictures) and the ones after it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -13,6 +13,7 @@
 #include "game/shell/alku.h"
 #include "platform/app_setup.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -81,7 +82,8 @@ public:
         return true;
     }
 
-    const Folder folder{ProgramFolder() / ".." / "game"};
+    ScratchGame scratch;
+    const Folder folder{scratch.path()};
     ClockRandom random;
     test::RecordingHost host;
     Session session{folder, host, random};

@@ -14,6 +14,7 @@
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
 #include "ui/screens.h"
@@ -24,8 +25,10 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vorsti::SetUpApplication(app);
-    // The game folder sits beside this program's folder.
-    const vorsti::Folder folder(vorsti::ProgramFolder() / ".." / "game");
+    // A copy of the game folder that sits beside this program's folder.
+    const vorsti::bench::ScratchGame scratch;
+    if (scratch.path().empty()) return 1;
+    const vorsti::Folder folder(scratch.path());
     vorsti::ClockRandom random;
     // Message boxes would wait for a click; record them instead.
     vorsti::test::RecordingHost host;

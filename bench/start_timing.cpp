@@ -33,6 +33,7 @@
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "recording_host.h"
+#include "scratch_game.h"
 #include "start_probe.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
@@ -66,13 +67,16 @@ private:
     bool seen_ = false;
 };
 
-// The game as its main() wires it, with the game folder beside this program.
+// The game as its main() wires it, in the copy of the game folder its
+// parent made.
 // For comparison, "upfront" builds every screen before the first showing and
 // "silent" never opens the sound device (its host only records the calls).
 int GameChild(int argc, char* argv[], const std::string& variant) {
     const bool upFront = variant == "upfront", silent = variant == "silent";
     QApplication app(argc, argv);
-    const auto game = vorsti::ProgramFolder() / ".." / "game";
+    const vorsti::bench::ScratchGame scratch;
+    const auto game = scratch.path();
+    if (game.empty()) return 2;
     vorsti::SetUpApplication(app, QString::fromStdString(game.string()));
     const vorsti::Folder folder(game);
     vorsti::ClockRandom random;
@@ -182,6 +186,9 @@ int main(int argc, char* argv[]) {
         return GameChild(argc, argv, argv[2]);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    // Every game started below plays in this copy.
+    const vorsti::bench::ScratchGame scratch;
+    if (scratch.path().empty()) return 1;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     struct Kind {
         const char* mode;

@@ -28,10 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     r.reaction = static_cast<std::int32_t>(size);
     r.time = static_cast<std::int32_t>(size) + 1;
     r.car = "Mosse";
-    const std::int32_t before = s.reactions;
+    const Reactions& quarter = s.reactions[static_cast<std::size_t>(Start::QuarterMile)];
+    const std::int32_t before = quarter.count;
+    const Reactions thousand = s.reactions[static_cast<std::size_t>(Start::Thousand)];
     Fold(s, r);
-    FUZZ_CHECK(s.reactions >= before && s.reactions > 0);
-    FUZZ_CHECK(s.bestReaction <= static_cast<std::int32_t>(size) || before > 0);
+    FUZZ_CHECK(quarter.count >= before && quarter.count > 0);
+    FUZZ_CHECK(quarter.best <= static_cast<std::int32_t>(size) || before > 0);
+    // A quarter mile leaves the 1000 m's starts alone.
+    FUZZ_CHECK(s.reactions[static_cast<std::size_t>(Start::Thousand)] == thousand);
     ShowStatistics(t, s);
     FUZZ_CHECK(ParseStatistics(EncodeStatistics(s)) == s);
     return 0;

@@ -47,9 +47,12 @@ struct Folder::Index {
     std::mutex mutex;
     std::map<fs::path, Listing> listings;
 
-    // The entries of `dir` named `part` without regard to case, the exact
-    // spelling first; only folders when `foldersOnly`.
-    std::vector<Entry> Matching(const fs::path& dir, const std::string& part, bool foldersOnly) {
+    // The entries of `dir` that `part` names without regard to case (only
+    // folders when `foldersOnly`): the one spelled exactly so first, the rest
+    // by name. With `exactOnly` an entry spelled exactly so is the only one:
+    // "data" and "Data" may both exist, and each keeps its own files.
+    std::vector<Entry> Matching(const fs::path& dir, const std::string& part, bool foldersOnly,
+                                bool exactOnly = false) {
         const std::u32string folded = FoldedName(part);
         std::lock_guard lock(mutex);
         const Listing* listing = Current(dir);
@@ -57,8 +60,11 @@ struct Folder::Index {
         if (!listing) return out;
         for (const Entry& e : listing->entries)
             if (e.folded == folded && (e.directory || !foldersOnly)) out.push_back(e);
-        std::stable_partition(out.begin(), out.end(),
-                              [&](const Entry& e) { return e.name == part; });
+        std::sort(out.begin(), out.end(), [&](const Entry& a, const Entry& b) {
+            if ((a.name == part) != (b.name == part)) return a.name == part;
+            return a.name < b.name;
+        });
+        if (exactOnly && !out.empty() && out.front().name == part) out.resize(1);
         return out;
     }
 
@@ -143,8 +149,8 @@ Folder::Folder(fs::path root) : root_(std::move(root)), index_(std::make_shared<
 
 namespace {
 
-// Depth-first: "Data" and "data" may both exist, and only one of them may
-// hold the rest of the path.
+// Depth-first, the exact spelling first: "Data" and "data" may both exist,
+// and only one of them may hold the rest of the path.
 std::optional<fs::path> FindFrom(Folder::Index& index, const fs::path& dir,
                                  const std::vector<std::string>& parts, std::size_t i) {
     if (i == parts.size()) return dir;
@@ -160,9 +166,12 @@ std::optional<fs::path> FindFrom(Folder::Index& index, const fs::path& dir,
 std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
     const auto parts = SplitGamePath(rel);
     if (!parts) return std::nullopt;
-    if (auto found = FindFrom(*index_, root_, *parts, 0)) return found;
-    // Not there yet: follow the existing folders as far as they go (the
-    // deepest match wins) and keep the given spelling for the rest.
+    if (parts->empty()) return root_;
+    // The folders on the way: where one is spelled exactly as asked, that
+    // one ("Data", never "data", even where "data" holds an older file of
+    // that name); elsewhere the existing folders followed as far as they go,
+    // the deepest match winning and the first by name on a tie.
+    const std::size_t folders = parts->size() - 1;
     fs::path best = root_;
     std::size_t bestDepth = 0;
     std::vector<std::pair<fs::path, std::size_t>> stack{{root_, 0}};
@@ -173,10 +182,18 @@ std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
             best = dir;
             bestDepth = depth;
         }
-        if (depth + 1 >= parts->size()) continue;
-        for (const auto& c : index_->Matching(dir, (*parts)[depth], true))
-            stack.emplace_back(c.path, depth + 1);
+        if (depth == folders) {
+            // An existing file of the name in any case is the file meant.
+            const auto file = index_->Matching(dir, parts->back(), false);
+            if (!file.empty()) return file.front().path;
+            continue;
+        }
+        // The first match is walked first, and keeps the place on a tie.
+        const auto matches = index_->Matching(dir, (*parts)[depth], true, true);
+        for (auto c = matches.rbegin(); c != matches.rend(); ++c)
+            stack.emplace_back(c->path, depth + 1);
     }
+    // Missing parts keep the given spelling.
     for (std::size_t i = bestDepth; i < parts->size(); ++i) best /= FromUtf8((*parts)[i]);
     return best;
 }
@@ -256,6 +273,32 @@ bool Folder::Rename(std::string_view from, std::string_view to) const {
     Forget(source->parent_path());
     Forget(target->parent_path());
     return !ec;
+}
+
+bool Folder::MoveUnlessTaken(std::string_view from, std::string_view to) const {
+    const auto source = Find(from);
+    const auto target = Resolve(to);
+    std::error_code ec;
+    if (!source || !target || !fs::is_regular_file(*source, ec)) return false;
+    // Where "data" and "Data" are one folder the file is already in place.
+    if (fs::exists(*target, ec) || ec) return false;
+    fs::create_directories(target->parent_path(), ec);
+    // A second name made in one step fails when the target is taken; the
+    // old name goes once the new one holds the file.
+    bool moved = false;
+    fs::create_hard_link(*source, *target, ec);
+    if (!ec) {
+        moved = true;
+        fs::remove(*source, ec);
+    } else if (std::error_code taken; !fs::exists(*target, taken) && !taken) {
+        // A file system without links: the target was free a moment ago.
+        fs::rename(*source, *target, ec);
+        moved = !ec;
+    }
+    SyncFolder(target->parent_path());
+    Forget(source->parent_path());
+    Forget(target->parent_path());
+    return moved;
 }
 
 std::vector<std::string> Folder::List(std::string_view relDir, std::string_view suffix) const {

@@ -44,6 +44,10 @@ public:
     bool Remove(std::string_view rel) const;
     // Moves an existing file to a new relative name (replacing a file there).
     bool Rename(std::string_view from, std::string_view to) const;
+    // Moves an existing file to a new relative name unless something is there
+    // already (it is never replaced), in one step: the file is always whole
+    // in one of the two places. False when nothing moved.
+    bool MoveUnlessTaken(std::string_view from, std::string_view to) const;
     // Names (UTF-8) of the files in a folder whose name ends with `suffix`
     // (compared without regard to case), sorted.
     std::vector<std::string> List(std::string_view relDir, std::string_view suffix) const;

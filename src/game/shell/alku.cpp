@@ -8,6 +8,7 @@
 #include "game/shell/asetukset.h"
 #include "game/shell/display.h"
 #include "game/shell/hidden_phrases.h"
+#include "game/shell/tilasto.h"
 
 namespace vorsti {
 
@@ -114,7 +115,6 @@ void LoadTrack(Context& cx) {
     else
         StageError(cx, kAutomationError, "Automation error");
 }
-
 
 // Each stage returns whether the tick goes on into the next stage.
 bool Stage0(Context& cx, int l) {
@@ -298,6 +298,7 @@ std::string LoadingErrorText(int number, std::string_view description) {
 
 void AlkuStartUp(Context& cx) {
     auto& a = cx.g.Alku;
+    MoveEarlierPlayerFiles(cx.folder);
     // The backdrop, the black background and registering the music control
     // belong to the screens and the platform.
     bool pictures = LoadStartPicture(cx, a.PalkkiPicture, "\\kuvat\\palkki.jpg");

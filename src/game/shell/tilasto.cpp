@@ -16,6 +16,7 @@
 #include "game/racing/pitka_texts.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
+#include "game/racing/slip.h"
 
 namespace vorsti {
 
@@ -33,6 +34,8 @@ constexpr std::array<std::string_view, kRaceKinds> kKindWords = {"divisioona", "
                                                                  "luokat", "maailma"};
 constexpr std::string_view kQuarterWord = "vartti";
 constexpr std::string_view kThousandWord = "1000m";
+// The races' words on the reaction lines, in the order of `Start`.
+constexpr std::array<std::string_view, kStarts> kStartWords = {kQuarterWord, kThousandWord};
 
 void AddOne(std::int32_t& n) {
     if (n < kMax32) ++n;
@@ -84,15 +87,24 @@ bool ReadTime(std::string_view rest, std::map<std::string, std::int32_t>& times)
     return true;
 }
 
-bool ReadLine(std::string_view line, DriverStatistics& s) {
+bool ReadReactions(std::string_view count, std::string_view sum, std::string_view best,
+                   Reactions* into) {
+    const auto n = Count(count, kMax32), total = Count(sum, kMax64), least = Count(best, kMax32);
+    if (!n || !total || !least) return false;
+    if (into) *into = {static_cast<std::int32_t>(*n), *total, static_cast<std::int32_t>(*least)};
+    return true;
+}
+
+bool ReadLine(std::string_view line, int version, DriverStatistics& s) {
     const std::vector<std::string_view> w = Words(line);
-    if (w[0] == "reaktiot" && w.size() == 4) {
-        const auto n = Count(w[1], kMax32), sum = Count(w[2], kMax64), best = Count(w[3], kMax32);
-        if (!n || !sum || !best) return false;
-        s.reactions = static_cast<std::int32_t>(*n);
-        s.reactionSum = *sum;
-        s.bestReaction = static_cast<std::int32_t>(*best);
-        return true;
+    if (w[0] == "reaktiot" && version == 1 && w.size() == 4) {
+        // Both races' reactions in one figure: it cannot be parted, and goes.
+        return ReadReactions(w[1], w[2], w[3], nullptr);
+    }
+    if (w[0] == "reaktiot" && version >= 2 && w.size() == 5) {
+        for (std::size_t k = 0; k < kStarts; ++k)
+            if (w[1] == kStartWords[k]) return ReadReactions(w[2], w[3], w[4], &s.reactions[k]);
+        return false;
     }
     if (w[0] == "varaslähdöt" && w.size() == 2) {
         const auto n = Count(w[1], kMax32);
@@ -146,9 +158,11 @@ void Fold(DriverStatistics& s, const RaceResult& r) {
     if (r.falseStart) AddOne(s.falseStarts);
     if (r.reaction) {
         const std::int32_t ms = std::max<std::int32_t>(*r.reaction, 0);
-        if (s.reactions == 0 || ms < s.bestReaction) s.bestReaction = ms;
-        AddOne(s.reactions);
-        s.reactionSum = s.reactionSum > kMax64 - ms ? kMax64 : s.reactionSum + ms;
+        Reactions& re = s.reactions[static_cast<std::size_t>(
+            r.kind == RaceKind::Thousand ? Start::Thousand : Start::QuarterMile)];
+        if (re.count == 0 || ms < re.best) re.best = ms;
+        AddOne(re.count);
+        re.sum = re.sum > kMax64 - ms ? kMax64 : re.sum + ms;
     }
     WinsAndLosses& wl = s.results[static_cast<std::size_t>(r.kind)];
     if (r.outcome == RaceResult::Outcome::Won) AddOne(wl.wins);
@@ -167,9 +181,8 @@ std::string CarName(const GameRecord& g) {
         name = std::string(v->name);
     } else {
         // The player's own car is named by its picture file.
-        name = car.substr(car.find_last_of("/\\") == std::string::npos
-                              ? 0
-                              : car.find_last_of("/\\") + 1);
+        name = car.substr(
+            car.find_last_of("/\\") == std::string::npos ? 0 : car.find_last_of("/\\") + 1);
         const std::size_t dot = name.rfind('.');
         if (dot != std::string::npos && dot > 0) name.resize(dot);
     }
@@ -195,8 +208,17 @@ RaceResult QuarterMileResult(const GameRecord& g) {
                     : t.sinäBox.Top < t.vastusBox.Top ? RaceResult::Outcome::Lost
                                                       : RaceResult::Outcome::Undecided;
     } else {
+        // As the hub counts it: at the line the positions decide (a tie is a
+        // loss), and the opponent's false start is a win; every other end is
+        // neither.
         r.kind = RaceKind::Division;
-        r.outcome = t.VoittajaGreen ? RaceResult::Outcome::Won : RaceResult::Outcome::Lost;
+        if (t.sinäBox.Top > kFinishLine)
+            r.outcome = t.sinäBox.Top > t.vastusBox.Top ? RaceResult::Outcome::Won
+                                                        : RaceResult::Outcome::Lost;
+        else if (t.Voittaja == "Vastustaja otti varaslähdön")
+            r.outcome = RaceResult::Outcome::Won;
+        else
+            r.outcome = RaceResult::Outcome::Undecided;
     }
     r.falseStart = t.Voittaja == "Varaslähtö";
     // Past the line the car launched in this race and ran it through.
@@ -213,9 +235,12 @@ RaceResult ThousandResult(const GameRecord& g) {
     RaceResult r;
     r.car = CarName(g);
     r.kind = RaceKind::Thousand;
-    r.outcome = p.VoittajaGreen ? RaceResult::Outcome::Won : RaceResult::Outcome::Lost;
     r.falseStart = p.Voittaja == thousand_texts::kFalseStart;
+    // Given up ("Keskeytys!"), abandoned or a false start: neither.
     const bool atTheLine = p.VoittajaGreen || p.Voittaja == "Hävisit kilpailun!";
+    r.outcome = p.VoittajaGreen ? RaceResult::Outcome::Won
+                : atTheLine     ? RaceResult::Outcome::Lost
+                                : RaceResult::Outcome::Undecided;
     if (atTheLine) {
         r.reaction = Milliseconds(race::Num(p.Reaktio));
         if (p.Loppuaika != "?" && race::Num(p.Loppuaika) > 0)
@@ -227,8 +252,10 @@ RaceResult ThousandResult(const GameRecord& g) {
 std::string EncodeStatistics(const DriverStatistics& s) {
     std::string out(kStatisticsHeader);
     out += '\n';
-    out += "reaktiot " + std::to_string(s.reactions) + ' ' + std::to_string(s.reactionSum) + ' ' +
-           std::to_string(s.bestReaction) + '\n';
+    for (std::size_t k = 0; k < kStarts; ++k)
+        out += "reaktiot " + std::string(kStartWords[k]) + ' ' +
+               std::to_string(s.reactions[k].count) + ' ' + std::to_string(s.reactions[k].sum) +
+               ' ' + std::to_string(s.reactions[k].best) + '\n';
     out += "varaslähdöt " + std::to_string(s.falseStarts) + '\n';
     for (std::size_t k = 0; k < kRaceKinds; ++k)
         out += "kisa " + std::string(kKindWords[k]) + ' ' + std::to_string(s.results[k].wins) +
@@ -244,16 +271,18 @@ DriverStatistics ParseStatistics(std::string_view bytes, bool* damaged) {
     DriverStatistics s;
     bool ok = true;
     bool first = true;
+    int version = 0;
     while (ok && !bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first) {
-            ok = line == kStatisticsHeader;
+            version = line == kStatisticsHeader ? 2 : line == kStatisticsHeaderVersion1 ? 1 : 0;
+            ok = version != 0;
             first = false;
         } else {
-            ok = ReadLine(line, s);
+            ok = ReadLine(line, version, s);
         }
     }
     if (first) ok = false;  // an empty file has no header
@@ -309,15 +338,23 @@ std::string MillisecondsText(std::int64_t ms) {
 }
 
 void ShowStatistics(TilastoState& t, const DriverStatistics& s) {
-    const bool measured = s.reactions > 0;
-    t.parasReaktio = measured ? MillisecondsText(s.bestReaction) + " s" : "-";
-    std::int64_t average = 0;
-    if (measured) {
+    // "quarter mile / 1000 m", a race without a measured start as "-".
+    t.parasReaktio.clear();
+    t.keskiReaktio.clear();
+    for (std::size_t k = 0; k < kStarts; ++k) {
+        const Reactions& re = s.reactions[k];
+        const std::string between = k == 0 ? "" : " / ";
+        if (re.count <= 0) {
+            t.parasReaktio += between + "-";
+            t.keskiReaktio += between + "-";
+            continue;
+        }
         // Rounded to the nearest without adding to a sum that may be at the top.
-        average = s.reactionSum / s.reactions;
-        if (2 * (s.reactionSum % s.reactions) >= s.reactions) ++average;
+        std::int64_t average = re.sum / re.count;
+        if (2 * (re.sum % re.count) >= re.count) ++average;
+        t.parasReaktio += between + MillisecondsText(re.best) + " s";
+        t.keskiReaktio += between + MillisecondsText(average) + " s";
     }
-    t.keskiReaktio = measured ? MillisecondsText(average) + " s" : "-";
     t.varaslähdöt = std::to_string(s.falseStarts);
     for (std::size_t k = 0; k < kRaceKinds; ++k)
         t.tulokset[k] =
@@ -344,5 +381,27 @@ void OpenTilasto(Context& cx) {
 }
 
 void CloseTilasto(Context& cx) { cx.g.Tilasto.visible = false; }
+
+void ResetTilasto(Context& cx) {
+    if (!cx.g.Tilasto.visible) return;
+    if (cx.host.message(std::string(kResetQuestion), std::string(kResetTitle), Buttons::YesNo,
+                        Icon::Question) != Answer::Yes)
+        return;
+    if (!StoreStatistics(cx.folder, DriverStatistics{})) {
+        cx.host.message(std::string(kResetFailed));
+        return;
+    }
+    ShowStatistics(cx.g.Tilasto, DriverStatistics{});
+}
+
+void MoveEarlierPlayerFiles(const Folder& folder) {
+    Quietly([&] {
+        folder.MoveUnlessTaken(kEarlierStatisticsFile, kStatisticsFile);
+        const std::string from(kEarlierSlipFolder);
+        const std::string to(kSlipFolder);
+        for (const std::string& name : folder.List(from, ""))
+            folder.MoveUnlessTaken(from + "/" + name, to + "/" + name);
+    });
+}
 
 }  // namespace vorsti

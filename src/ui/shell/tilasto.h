@@ -1,7 +1,7 @@
 #pragma once
 // The driver's statistics panel `Tilasto`: reaction times, false starts,
 // wins and losses by kind of race and each car's best times, as labels,
-// with "Sulje".
+// with "Nollaa tilastot" and "Sulje".
 #include <QLabel>
 #include <QPushButton>
 #include <array>

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "game/core/codepage.h"
 #include "temp_folder.h"
@@ -24,6 +26,73 @@ TEST(Folder, MatchesComponentsWithoutCaseAndEitherSeparator) {
     EXPECT_TRUE(f.Exists("\\data\\tilanteet\\äijä.sav"));
     EXPECT_TRUE(f.Exists("/DATA/TILANTEET/ÄIJÄ.SAV"));
     EXPECT_FALSE(f.Exists("/data/divari4.div"));
+}
+
+// The game folder has "data" (name files, settings) beside "Data" (saved
+// games, garage, statistics, time slips): a new file goes to the folder
+// spelled as asked, and a lookup tries that folder first.
+TEST(Folder, TheFolderSpelledExactlyWinsOverItsCaseVariants) {
+    test::TempFolder dir;
+    dir.write("data/Divari5.div", "x\r\n");
+    dir.write("data/Aikakortit/vanha.png", "old");
+    dir.write("data/tilasto.txt", "old");
+    dir.write("Data/Tilanteet/Äijä.sav", "y");
+    const Folder f(dir.path());
+    const auto root = dir.path();
+
+    const struct {
+        const char* name;
+        std::filesystem::path at;
+    } places[] = {
+        // Not the older file in "data": the folder asked for.
+        {"Data/tilasto.txt", root / "Data" / "tilasto.txt"},
+        {"\\data\\TILASTO.TXT", root / "data" / "tilasto.txt"},
+        // Not the deeper "data/Aikakortit".
+        {"Data/Aikakortit/uusi.png", root / "Data" / "Aikakortit" / "uusi.png"},
+        // Spelled as neither: the existing file, else the deepest existing
+        // folders, the first by name on a tie.
+        {"DATA/AIKAKORTIT/VANHA.PNG", root / "data" / "Aikakortit" / "vanha.png"},
+        {"DATA/Aikakortit/uusi.png", root / "data" / "Aikakortit" / "uusi.png"},
+        {"DATA/uusi.txt", root / "Data" / "uusi.txt"},
+        {"Data/Tilanteet/ÄIJÄ.SAV", root / "Data" / "Tilanteet" / "Äijä.sav"},
+    };
+    for (const auto& p : places) EXPECT_EQ(f.Resolve(p.name), p.at) << p.name;
+
+    // Written where asked, and read from there first.
+    ASSERT_TRUE(f.WriteBytes("Data/tilasto.txt", "new"));
+    EXPECT_EQ(dir.read("Data/tilasto.txt"), "new");
+    EXPECT_EQ(dir.read("data/tilasto.txt"), "old");
+    const struct {
+        const char* name;
+        const char* bytes;
+    } lookups[] = {{"Data/tilasto.txt", "new"}, {"data/tilasto.txt", "old"},
+                   {"DATA/tilasto.txt", "new"}, {"/Data/Divari5.div", "x\r\n"}};
+    for (const auto& l : lookups) {
+        const auto p = f.Find(l.name);
+        ASSERT_TRUE(p) << l.name;
+        std::ifstream in(*p, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), l.bytes) << l.name;
+    }
+}
+
+TEST(Folder, AMoveNeverReplacesAFile) {
+    test::TempFolder dir;
+    dir.write("data/a.txt", "old a");
+    dir.write("data/b.txt", "old b");
+    dir.write("Data/b.txt", "new b");
+    const Folder f(dir.path());
+    EXPECT_TRUE(f.MoveUnlessTaken("data/a.txt", "Data/Uusi/a.txt"));
+    EXPECT_EQ(dir.read("Data/Uusi/a.txt"), "old a");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "a.txt"));
+    EXPECT_FALSE(f.MoveUnlessTaken("data/b.txt", "Data/b.txt"));
+    EXPECT_EQ(dir.read("Data/b.txt"), "new b");
+    EXPECT_EQ(dir.read("data/b.txt"), "old b");
+    EXPECT_FALSE(f.MoveUnlessTaken("data/puuttuu.txt", "Data/puuttuu.txt"));
+    EXPECT_FALSE(f.MoveUnlessTaken("data", "Data/data"));  // files only
+    EXPECT_FALSE(f.MoveUnlessTaken("data/b.txt", "../b.txt"));
+    // The index sees the move at once.
+    EXPECT_TRUE(f.Exists("Data/Uusi/a.txt"));
+    EXPECT_FALSE(f.Exists("data/a.txt"));
 }
 
 TEST(Folder, NeverLeavesTheProgramFolder) {

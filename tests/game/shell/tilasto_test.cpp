@@ -6,18 +6,22 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/cars/vehicle_catalogue.h"
+#include "game/core/numbers.h"
 #include "game/racing/cup.h"
 #include "game/racing/pitka.h"
 #include "game/racing/pitka_texts.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
 #include "game/racing/season.h"
+#include "game/racing/slip.h"
+#include "game/shell/alku.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 
@@ -61,13 +65,31 @@ const ScreenCase kScreenCases[] = {
     {"division race lost at the line",
      [](GameRecord& g) { AtTheLine(g.tie, 8550, 8900, false, "15,12"); }, false,
      RaceKind::Division, Outcome::Lost, false, 820, 15120},
-    {"the player's false start: lost, a red light, no reaction",
+    {"division race level at the line: a loss",
+     [](GameRecord& g) { AtTheLine(g.tie, 8600, 8600, false, "15,12"); }, false,
+     RaceKind::Division, Outcome::Lost, false, 820, 15120},
+    {"the player's false start: neither, a red light, no reaction",
      [](GameRecord& g) {
          g.tie.Tulos = true;
          g.tie.Voittaja = "Varaslähtö";
          g.tie.Reaktio = "0,7";  // left over from an earlier race
      },
-     false, RaceKind::Division, Outcome::Lost, true, {}, {}},
+     false, RaceKind::Division, Outcome::Undecided, true, {}, {}},
+    {"given up with Esc: neither",
+     [](GameRecord& g) {
+         g.tie.Tulos = true;
+         g.tie.sinäBox.Top = 3000;
+         g.tie.vastusBox.Top = 10000;
+         g.tie.Voittaja = "Keskeytit kilpailun";
+     },
+     false, RaceKind::Division, Outcome::Undecided, false, {}, {}},
+    {"the opponent through before the launch: neither",
+     [](GameRecord& g) {
+         g.tie.Tulos = true;
+         g.tie.vastusBox.Top = 8100;
+         g.tie.Voittaja = "Hävisit kilpailun!";
+     },
+     false, RaceKind::Division, Outcome::Undecided, false, {}, {}},
     {"the opponent's false start: won, but nobody ran",
      [](GameRecord& g) {
          g.tie.Tulos = true;
@@ -77,14 +99,14 @@ const ScreenCase kScreenCases[] = {
          g.tie.Loppuaika = "0";
      },
      false, RaceKind::Division, Outcome::Won, false, {}, {}},
-    {"abandoned with Keskeytä: lost, no time",
+    {"abandoned with Keskeytä: neither, no time",
      [](GameRecord& g) {
          g.tie.Tulos = true;
          g.tie.sinäBox.Top = 4000;
          g.tie.Voittaja = "Keskeytit kilpailun";
          g.tie.Loppuaika = "?";
      },
-     false, RaceKind::Division, Outcome::Lost, false, {}, {}},
+     false, RaceKind::Division, Outcome::Undecided, false, {}, {}},
     {"champions' cup heat won",
      [](GameRecord& g) {
          AtTheLine(g.tie, 8600, 8000, true, "13,9");
@@ -129,7 +151,13 @@ const ScreenCase kScreenCases[] = {
          g.pitkä.Tulos = true;
          g.pitkä.Voittaja = std::string(thousand_texts::kFalseStart);
      },
-     true, RaceKind::Thousand, Outcome::Lost, true, {}, {}},
+     true, RaceKind::Thousand, Outcome::Undecided, true, {}, {}},
+    {"1000 m given up with Esc",
+     [](GameRecord& g) {
+         g.pitkä.Tulos = true;
+         g.pitkä.Voittaja = "Keskeytys!";
+     },
+     true, RaceKind::Thousand, Outcome::Undecided, false, {}, {}},
     {"1000 m abandoned",
      [](GameRecord& g) {
          g.pitkä.Tulos = true;
@@ -137,7 +165,7 @@ const ScreenCase kScreenCases[] = {
          g.pitkä.Loppuaika = "?";
          g.pitkä.Reaktio = "0,3";
      },
-     true, RaceKind::Thousand, Outcome::Lost, false, {}, {}},
+     true, RaceKind::Thousand, Outcome::Undecided, false, {}, {}},
 };
 
 TEST_F(Statistics, TheCloseReadsTheResultOffTheScreens) {
@@ -200,9 +228,9 @@ TEST_F(Statistics, RacesFoldIntoTheFigures) {
     DriverStatistics s;
     for (const RaceResult& r : races) Fold(s, r);
 
-    EXPECT_EQ(s.reactions, 7);
-    EXPECT_EQ(s.reactionSum, 820 + 660 + 200 + 0 + 700 + 900 + 950);
-    EXPECT_EQ(s.bestReaction, 0);
+    // The quarter mile's starts and the 1000 m's apart.
+    EXPECT_EQ(s.reactions[0], (Reactions{5, 820 + 660 + 700 + 900 + 950, 660}));
+    EXPECT_EQ(s.reactions[1], (Reactions{2, 200 + 0, 0}));
     EXPECT_EQ(s.falseStarts, 2);
     const std::array<WinsAndLosses, kRaceKinds> results = {
         WinsAndLosses{1, 2}, {1, 1}, {1, 0}, {0, 1}, {1, 1}};
@@ -214,8 +242,8 @@ TEST_F(Statistics, RacesFoldIntoTheFigures) {
 
     TilastoState t;
     ShowStatistics(t, s);
-    EXPECT_EQ(t.parasReaktio, "0,00 s");
-    EXPECT_EQ(t.keskiReaktio, "0,60 s");  // 4230 / 7 = 604,3 ms
+    EXPECT_EQ(t.parasReaktio, "0,66 s / 0,00 s");
+    EXPECT_EQ(t.keskiReaktio, "0,81 s / 0,10 s");  // 4030 / 5 = 806 ms, 200 / 2
     EXPECT_EQ(t.varaslähdöt, "2");
     EXPECT_EQ(t.tulokset[0], "1 / 2");
     EXPECT_EQ(t.tulokset[1], "1 / 1");
@@ -226,23 +254,19 @@ TEST_F(Statistics, RacesFoldIntoTheFigures) {
 TEST_F(Statistics, NoRacesShowNoReactionAndCountersStopAtTheTop) {
     TilastoState t;
     ShowStatistics(t, DriverStatistics{});
-    EXPECT_EQ(t.parasReaktio, "-");
-    EXPECT_EQ(t.keskiReaktio, "-");
+    EXPECT_EQ(t.parasReaktio, "- / -");
+    EXPECT_EQ(t.keskiReaktio, "- / -");
     EXPECT_EQ(t.tulokset[2], "0 / 0");
     EXPECT_TRUE(t.ajat.empty());
 
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     DriverStatistics s;
-    s.reactions = kMax;
-    s.reactionSum = std::numeric_limits<std::int64_t>::max() - 10;
-    s.bestReaction = 500;
+    s.reactions[0] = {kMax, std::numeric_limits<std::int64_t>::max() - 10, 500};
     s.falseStarts = kMax;
     s.results[0] = {kMax, kMax};
     Fold(s, Result(RaceKind::Division, Outcome::Won, 400, {}, "M", true));
     Fold(s, Result(RaceKind::Division, Outcome::Lost, kMax));
-    EXPECT_EQ(s.reactions, kMax);
-    EXPECT_EQ(s.reactionSum, std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(s.bestReaction, 400);
+    EXPECT_EQ(s.reactions[0], (Reactions{kMax, std::numeric_limits<std::int64_t>::max(), 400}));
     EXPECT_EQ(s.falseStarts, kMax);
     EXPECT_EQ(s.results[0].wins, kMax);
     EXPECT_EQ(s.results[0].losses, kMax);
@@ -296,7 +320,10 @@ TEST_F(Statistics, ADamagedFileStartsEmpty) {
     } cases[] = {
         {"empty", ""},
         {"no header", good.substr(good.find('\n') + 1)},
-        {"a later version", "Vorsti tilasto 2\n" + good.substr(good.find('\n') + 1)},
+        {"a later version", "Vorsti tilasto 3\n" + good.substr(good.find('\n') + 1)},
+        {"one reaction for both races in this version", head + "reaktiot 3 1820 300\n"},
+        {"a reaction of a race unknown", head + "reaktiot ralli 1 300 300\n"},
+        {"a reaction of one race in version 1", "Vorsti tilasto 1\nreaktiot vartti 1 8 8\n"},
         {"cut in a line", good.substr(0, good.find("varaslähdöt") + 5)},
         {"a word unknown", head + "nopeus 5\n"},
         {"an unknown kind of race", head + "kisa rallit 1 1\n"},
@@ -338,8 +365,8 @@ TEST_F(Statistics, ThePanelShowsTheFileAndSaysWhenItWasDamaged) {
     ASSERT_TRUE(StoreStatistics(folder, Sample()));
     OpenTilasto(cx);
     EXPECT_TRUE(g.Tilasto.visible);
-    EXPECT_EQ(g.Tilasto.parasReaktio, "0,30 s");
-    EXPECT_EQ(g.Tilasto.keskiReaktio, "0,56 s");
+    EXPECT_EQ(g.Tilasto.parasReaktio, "0,82 s / 0,30 s");
+    EXPECT_EQ(g.Tilasto.keskiReaktio, "0,82 s / 0,30 s");
     EXPECT_EQ(g.Tilasto.varaslähdöt, "1");
     EXPECT_EQ(g.Tilasto.tulokset[4], "0 / 1");
     EXPECT_TRUE(host.messages.empty());
@@ -349,7 +376,7 @@ TEST_F(Statistics, ThePanelShowsTheFileAndSaysWhenItWasDamaged) {
     dir.write("Data/tilasto.txt", "roskaa");
     OpenTilasto(cx);
     EXPECT_TRUE(g.Tilasto.visible);
-    EXPECT_EQ(g.Tilasto.parasReaktio, "-");
+    EXPECT_EQ(g.Tilasto.parasReaktio, "- / -");
     EXPECT_EQ(g.Tilasto.varaslähdöt, "0");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kStatisticsDamaged);
@@ -376,8 +403,7 @@ TEST_F(Statistics, EveryRaceCloseFoldsItsResultIn) {
     DriverStatistics s = LoadStatistics(folder);
     EXPECT_EQ(s.results[0].wins + s.results[0].losses, 1);
     EXPECT_EQ(s.results[0].wins, won ? 1 : 0);
-    EXPECT_EQ(s.reactions, 1);
-    EXPECT_EQ(s.bestReaction, 820);
+    EXPECT_EQ(s.reactions[0], (Reactions{1, 820, 820}));
     ASSERT_EQ(s.bestQuarterMile.size(), 1u);
     EXPECT_EQ(s.bestQuarterMile.begin()->second, std::lround(1000 * race::Num(time)));
 
@@ -391,8 +417,8 @@ TEST_F(Statistics, EveryRaceCloseFoldsItsResultIn) {
     ThousandKeyDown(cx, PitkäKey::Esc);
     CloseThousand(cx);
     s = LoadStatistics(folder);
-    EXPECT_EQ(s.results[1].losses, 1);
-    EXPECT_EQ(s.reactions, 1);
+    EXPECT_EQ(s.results[1], (WinsAndLosses{0, 0}));  // given up: neither
+    EXPECT_EQ(s.reactions[1].count, 0);
     EXPECT_TRUE(s.bestThousand.empty());
 
     // A close with no result up (nothing raced) adds nothing.
@@ -418,8 +444,7 @@ TEST_F(Statistics, TheHookChangesNothingTheCloseDoesEvenWhenItCannotWrite) {
         t->random.fallback = 0.5;
         AtTheLine(t->g.tie, 8600, 8000, true, "14,47");
         t->g.tie.visible = true;
-        if (blocked)
-            std::filesystem::create_directories(t->dir.path() / "Data" / "tilasto.txt");
+        if (blocked) std::filesystem::create_directories(t->dir.path() / "Data" / "tilasto.txt");
         CloseRace(t->cx);
         return t;
     };
@@ -436,6 +461,321 @@ TEST_F(Statistics, TheHookChangesNothingTheCloseDoesEvenWhenItCannotWrite) {
     EXPECT_EQ(a->g.tie.Hp2, b->g.tie.Hp2);
     EXPECT_EQ(LoadStatistics(a->folder).results[0].wins, 1);
     EXPECT_TRUE(std::filesystem::is_directory(b->dir.path() / "Data" / "tilasto.txt"));
+}
+
+// ---------------------------------------------------------------------------
+// Races played through the rules: every way a race ends counts as the hub
+// counts it, and each race's starts stay its own.
+
+class PlayedRaces : public Statistics {
+public:
+    // The endings below play through these.
+    using Statistics::cx;
+    using Statistics::g;
+    using Statistics::random;
+
+    // A fresh player on the hub, ready for either race.
+    void Fresh() {
+        g = GameRecord{};
+        ReadyForAQuarterMile(g);
+        MeetTheFixedThousandOpponent(g);
+        random.fallback = 0.5;
+        g.Alku.visible = false;
+        g.Vorsti.visible = true;
+    }
+    // The quarter mile launched with the revs up, two ticks after the green.
+    void QuarterMileUnderWay() {
+        LaunchQuarterMile(cx);
+        ASSERT_TRUE(g.tie.visible);
+        while (g.tie.Timer2.running() && g.race.Lähtölaskuri < 82) PreStartTick(cx);
+        for (int i = 0; i < 20; ++i) RaceKeyDown(cx, RaceKey::Up);
+        RaceKeyDown(cx, RaceKey::Space);
+        ASSERT_TRUE(g.tie.Timer1.running());
+    }
+    void RaceTicks(int n) {
+        for (int i = 0; i < n && !g.tie.Tulos; ++i) RaceTick(cx);
+    }
+    // The 1000 m launched on the green tick.
+    void ThousandUnderWay() {
+        LaunchThousand(cx);
+        ASSERT_TRUE(g.pitkä.visible);
+        while (g.race.Lähtölaskuri < 4) ThousandPreStartTick(cx);
+        ThousandKeyDown(cx, PitkäKey::Space);
+        ASSERT_TRUE(g.pitkä.Timer1.running());
+    }
+    void ThousandTicks(int n) {
+        for (int i = 0; i < n && !g.pitkä.Tulos; ++i) ThousandRaceTick(cx);
+    }
+};
+
+TEST_F(PlayedRaces, AQuarterMileCountsAsTheHubCountsIt) {
+    const struct {
+        const char* what;
+        void (*play)(PlayedRaces&);
+        int counted;  // on the hub, won or lost
+    } endings[] = {
+        {"run to the line",
+         [](PlayedRaces& t) {
+             t.QuarterMileUnderWay();
+             t.RaceTicks(5000);
+         },
+         1},
+        {"given up with Esc under way",
+         [](PlayedRaces& t) {
+             t.QuarterMileUnderWay();
+             t.RaceTicks(10);
+             RaceKeyDown(t.cx, RaceKey::Esc);
+         },
+         0},
+        {"broken down, then Keskeytä",
+         [](PlayedRaces& t) {
+             t.QuarterMileUnderWay();
+             // The next tick's draws: the car breaks, the opponent not, the engine goes.
+             for (double v : {0.0, 0.5, 0.0}) t.random.push(v);
+             t.RaceTicks(1);
+             ASSERT_TRUE(t.g.tie.Keskeytä);
+             AbortRace(t.cx);
+         },
+         0},
+        {"out of fuel, then Keskeytä",
+         [](PlayedRaces& t) {
+             t.QuarterMileUnderWay();
+             t.RaceTicks(5);
+             t.g.spon.Bensa = 2220;
+             t.RaceTicks(1);
+             ASSERT_TRUE(t.g.tie.Keskeytä);
+             AbortRace(t.cx);
+         },
+         0},
+        {"a false start",
+         [](PlayedRaces& t) {
+             LaunchQuarterMile(t.cx);
+             while (t.g.race.Lähtölaskuri < 30) PreStartTick(t.cx);
+             RaceKeyDown(t.cx, RaceKey::Space);
+         },
+         0},
+        {"given up with Esc on the lights",
+         [](PlayedRaces& t) {
+             LaunchQuarterMile(t.cx);
+             while (t.g.race.Lähtölaskuri < 30) PreStartTick(t.cx);
+             RaceKeyDown(t.cx, RaceKey::Esc);
+         },
+         0},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.what);
+        Fresh();
+        // The hub counts at the end of the race, the statistics at its close.
+        auto count = [](const std::string& caption) {
+            return static_cast<int>(NumberOr0(caption));
+        };
+        const int wins = count(g.Vorsti.voitto), losses = count(g.Vorsti.tappio);
+        const WinsAndLosses before = LoadStatistics(folder).results[0];
+        e.play(*this);
+        ASSERT_TRUE(g.tie.Tulos);
+        CloseRace(cx);
+        const WinsAndLosses after = LoadStatistics(folder).results[0];
+        const int hubWins = count(g.Vorsti.voitto) - wins;
+        const int hubLosses = count(g.Vorsti.tappio) - losses;
+        EXPECT_EQ(hubWins + hubLosses, e.counted);
+        EXPECT_EQ(after.wins - before.wins, hubWins);
+        EXPECT_EQ(after.losses - before.losses, hubLosses);
+    }
+}
+
+TEST_F(PlayedRaces, A1000mGivenUpOrAbandonedIsNeitherWonNorLost) {
+    const struct {
+        const char* what;
+        void (*play)(PlayedRaces&);
+        int counted;
+    } endings[] = {
+        {"run to the line",
+         [](PlayedRaces& t) {
+             t.ThousandUnderWay();
+             t.ThousandTicks(5000);
+         },
+         1},
+        {"given up with Esc under way",
+         [](PlayedRaces& t) {
+             t.ThousandUnderWay();
+             t.ThousandTicks(10);
+             ThousandKeyDown(t.cx, PitkäKey::Esc);
+         },
+         0},
+        {"out of fuel, then Keskeytä",
+         [](PlayedRaces& t) {
+             t.ThousandUnderWay();
+             t.ThousandTicks(5);
+             t.g.spon.Bensa = 2220;
+             t.ThousandTicks(1);
+             ASSERT_TRUE(t.g.pitkä.Keskeytä);
+             AbortThousand(t.cx);
+         },
+         0},
+        {"a false start",
+         [](PlayedRaces& t) {
+             LaunchThousand(t.cx);
+             ThousandPreStartTick(t.cx);
+             ThousandKeyDown(t.cx, PitkäKey::Space);
+         },
+         0},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.what);
+        Fresh();
+        e.play(*this);
+        ASSERT_TRUE(g.pitkä.Tulos);
+        const WinsAndLosses before = LoadStatistics(folder).results[1];
+        CloseThousand(cx);
+        const WinsAndLosses after = LoadStatistics(folder).results[1];
+        EXPECT_EQ(after.wins - before.wins + after.losses - before.losses, e.counted);
+    }
+}
+
+TEST_F(PlayedRaces, EachRaceKeepsItsOwnReactions) {
+    // Both launched right at the green: the quarter mile shows 0,82 (its
+    // green is at 0,80), the 1000 m 0 (its green is at 0).
+    Fresh();
+    QuarterMileUnderWay();
+    RaceTicks(5000);
+    ASSERT_GT(g.tie.sinäBox.Top, kFinishLine);
+    CloseRace(cx);
+    Fresh();
+    ThousandUnderWay();
+    ThousandTicks(5000);
+    ASSERT_TRUE(g.pitkä.Tulos);
+    CloseThousand(cx);
+
+    const DriverStatistics s = LoadStatistics(folder);
+    EXPECT_EQ(s.reactions[static_cast<std::size_t>(Start::QuarterMile)], (Reactions{1, 820, 820}));
+    EXPECT_EQ(s.reactions[static_cast<std::size_t>(Start::Thousand)], (Reactions{1, 0, 0}));
+    OpenTilasto(cx);
+    EXPECT_EQ(g.Tilasto.parasReaktio, "0,82 s / 0,00 s");
+    EXPECT_EQ(g.Tilasto.keskiReaktio, "0,82 s / 0,00 s");
+}
+
+// A file of the first version: one reaction figure for both races, which
+// cannot be parted; everything else is kept.
+TEST_F(Statistics, AFileOfTheFirstVersionStillReads) {
+    const std::string old =
+        "Vorsti tilasto 1\r\nreaktiot 3 1820 0\r\nvaraslähdöt 1\r\nkisa divisioona 4 2\r\n"
+        "kisa 1000m 1 0\r\nkisa cup 0 0\r\nkisa luokat 0 0\r\nkisa maailma 0 1\r\n"
+        "vartti 14470 Mosse\r\n1000m 43000 Mosse\r\n";
+    dir.write("Data/tilasto.txt", old);
+    bool damaged = true;
+    DriverStatistics s = LoadStatistics(folder, &damaged);
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(s.reactions[0].count + s.reactions[1].count, 0);
+    EXPECT_EQ(s.falseStarts, 1);
+    EXPECT_EQ(s.results[0], (WinsAndLosses{4, 2}));
+    EXPECT_EQ(s.bestQuarterMile.at("Mosse"), 14470);
+    EXPECT_EQ(s.bestThousand.at("Mosse"), 43000);
+    // The next race writes the current version.
+    Fold(s, Result(RaceKind::Thousand, Outcome::Won, 300, 41000));
+    ASSERT_TRUE(StoreStatistics(folder, s));
+    EXPECT_EQ(dir.read("Data/tilasto.txt").substr(0, kStatisticsHeader.size()), kStatisticsHeader);
+    EXPECT_EQ(LoadStatistics(folder), s);
+}
+
+// ---------------------------------------------------------------------------
+// The panel's reset.
+
+TEST_F(Statistics, TheResetAsksFirstAndEmptiesTheFileInOneStep) {
+    ASSERT_TRUE(StoreStatistics(folder, Sample()));
+    const std::string stored = dir.read("Data/tilasto.txt");
+    OpenTilasto(cx);
+
+    host.answers = {Answer::No};
+    ResetTilasto(cx);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, kResetQuestion);
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(dir.read("Data/tilasto.txt"), stored);
+    EXPECT_EQ(g.Tilasto.varaslähdöt, "1");
+
+    host.answers = {Answer::Yes};
+    ResetTilasto(cx);
+    EXPECT_EQ(host.messages.size(), 2u);
+    bool damaged = true;
+    EXPECT_EQ(LoadStatistics(folder, &damaged), DriverStatistics{});
+    EXPECT_FALSE(damaged);  // a file of empty statistics, not a missing one
+    EXPECT_EQ(g.Tilasto.varaslähdöt, "0");
+    EXPECT_EQ(g.Tilasto.tulokset[0], "0 / 0");
+    EXPECT_TRUE(g.Tilasto.ajat.empty());
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "Data"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"tilasto.txt"});
+}
+
+TEST_F(Statistics, AResetThatCannotWriteSaysSoAndKeepsTheFigures) {
+    ASSERT_TRUE(StoreStatistics(folder, Sample()));
+    OpenTilasto(cx);
+    // A folder has taken the file's place since: nothing can replace it.
+    std::filesystem::remove(dir.path() / "Data" / "tilasto.txt");
+    dir.write("Data/tilasto.txt/x", "x");
+    host.answers = {Answer::Yes};
+    ResetTilasto(cx);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, kResetFailed);
+    EXPECT_EQ(dir.read("Data/tilasto.txt/x"), "x");
+    EXPECT_EQ(g.Tilasto.varaslähdöt, "1");
+}
+
+// ---------------------------------------------------------------------------
+// One folder for the player's files.
+
+TEST_F(Statistics, ThePlayersFilesGoUnderDataBesideTheNameFilesFolder) {
+    // The game folder holds both: "data" for the name files and settings,
+    // "Data" for the saved games.
+    dir.write("data/Divari5.div", "V.Huono - Renault Sport\r\n");
+    dir.write("Data/Tilanteet/Peli.sav", "1\r\n");
+    ASSERT_TRUE(StoreStatistics(folder, Sample()));
+    SaveSlipPicture(cx, "png", SlipStamp{2026, 12, 15, 4, 44, 0});
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "Data" / "tilasto.txt"));
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "tilasto.txt"), false);
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Aikakortit"), false);
+    ASSERT_TRUE(std::filesystem::is_directory(dir.path() / "Data" / "Aikakortit"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "Data" / "Aikakortit"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(LoadStatistics(folder), Sample());
+}
+
+TEST_F(Statistics, TheStartMovesWhatEarlierVersionsLeftInData) {
+    const std::string older = EncodeStatistics(Sample());
+    dir.write("data/Divari5.div", "V.Huono - Renault Sport\r\n");
+    dir.write("data/tilasto.txt", older);
+    dir.write("data/Aikakortit/a.png", "old a");
+    dir.write("data/Aikakortit/b.png", "old b");
+    dir.write("Data/Aikakortit/b.png", "new b");  // saved since: it stays
+    AlkuStartUp(cx);
+
+    EXPECT_EQ(dir.read("Data/tilasto.txt"), older);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "tilasto.txt"));
+    EXPECT_EQ(dir.read("Data/Aikakortit/a.png"), "old a");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "Aikakortit" / "a.png"));
+    EXPECT_EQ(dir.read("Data/Aikakortit/b.png"), "new b");
+    EXPECT_EQ(dir.read("data/Aikakortit/b.png"), "old b");
+    EXPECT_EQ(dir.read("data/Divari5.div"), "V.Huono - Renault Sport\r\n");
+    EXPECT_EQ(LoadStatistics(folder), Sample());
+
+    // An older file left behind never replaces the newer one, nor is it what
+    // the game reads.
+    dir.write("data/tilasto.txt", "Vorsti tilasto 1\n");
+    AlkuStartUp(cx);
+    EXPECT_EQ(dir.read("Data/tilasto.txt"), older);
+    EXPECT_EQ(LoadStatistics(folder), Sample());
+
+    // A game folder with only "data" keeps everything in it.
+    TempFolder only;
+    only.write("data/tilasto.txt", older);
+    only.write("data/Aikakortit/c.png", "c");
+    const Folder onlyFolder(only.path());
+    MoveEarlierPlayerFiles(onlyFolder);
+    EXPECT_EQ(only.read("data/tilasto.txt"), older);
+    EXPECT_EQ(only.read("data/Aikakortit/c.png"), "c");
+    EXPECT_EQ(LoadStatistics(onlyFolder), Sample());
 }
 
 }  // namespace

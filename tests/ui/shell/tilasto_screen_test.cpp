@@ -2,6 +2,7 @@
 // read from the real labels, closed with its own button.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -86,8 +87,18 @@ TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
 
     click(hub, "Tilastot");
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(label("parasReaktio")->text(), QStringLiteral("Paras reaktioaika: 0,20 s"));
-    EXPECT_EQ(label("keskiReaktio")->text(), QStringLiteral("Keskimääräinen reaktioaika: 0,51 s"));
+    // The quarter mile's start and the 1000 m's, in the order the heading says.
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("Reaktioajat: varttimaili / 1000m"));
+    EXPECT_EQ(label("parasReaktio")->text(), QStringLiteral("Paras reaktioaika: 0,82 s / 0,20 s"));
+    EXPECT_EQ(label("keskiReaktio")->text(),
+              QStringLiteral("Keskimääräinen reaktioaika: 0,82 s / 0,20 s"));
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("Tilastot kattavat kaikki urat."));
+    // Every text is shown whole on its row.
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisible()) {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << l->objectName().toStdString();
+        }
     EXPECT_EQ(label("varaslähdöt")->text(), QStringLiteral("Varaslähdöt: 0"));
     EXPECT_EQ(label("tulos1")->text(), QStringLiteral("Divisioonakisat: 1 / 0"));
     EXPECT_EQ(label("tulos2")->text(), QStringLiteral("1000m kisat: 0 / 1"));
@@ -107,7 +118,7 @@ TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
 TEST_F(TilastoScreen, NoFileShowsEmptyFiguresAndDamageIsToldOnce) {
     click(hub, "Tilastot");
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(label("parasReaktio")->text(), QStringLiteral("Paras reaktioaika: -"));
+    EXPECT_EQ(label("parasReaktio")->text(), QStringLiteral("Paras reaktioaika: - / -"));
     EXPECT_EQ(label("muut")->text(), QStringLiteral("Ei vielä aikoja"));
     EXPECT_FALSE(label("aika1")->isVisible());
     EXPECT_TRUE(host.messages.empty());
@@ -119,6 +130,54 @@ TEST_F(TilastoScreen, NoFileShowsEmptyFiguresAndDamageIsToldOnce) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kStatisticsDamaged);
     EXPECT_EQ(label("tulos3")->text(), QStringLiteral("VorstiCup: 0 / 0"));
+}
+
+TEST_F(TilastoScreen, TheResetButtonAsksAndEmptiesTheFigures) {
+    DriverStatistics s;
+    RaceResult won;
+    won.outcome = RaceResult::Outcome::Won;
+    won.reaction = 820;
+    won.time = 14470;
+    won.car = "Mosse";
+    Fold(s, won);
+    ASSERT_TRUE(StoreStatistics(folder, s));
+    click(hub, "Tilastot");
+    ASSERT_TRUE(panel->isVisible());
+
+    // A button the keyboard reaches and a screen reader names, clear of the
+    // figures and of "Sulje".
+    auto* reset = panel->findChild<QPushButton*>("Command2");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QStringLiteral("Nollaa tilastot"));
+    EXPECT_EQ(reset->accessibleName(), reset->text());
+    EXPECT_TRUE(reset->focusPolicy() & Qt::TabFocus);
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != reset && w->isVisible()) {
+            EXPECT_FALSE(reset->geometry().intersects(w->geometry()))
+                << w->objectName().toStdString();
+        }
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    reset->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), reset);
+
+    // No, from the keyboard: the figures stay.
+    host.answers = {Answer::No};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(label("tulos1")->text(), QStringLiteral("Divisioonakisat: 1 / 0"));
+    EXPECT_EQ(LoadStatistics(folder), s);
+
+    // Yes: gone from the panel and from the file.
+    host.answers = {Answer::Yes};
+    click(panel, "Command2");
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(label("tulos1")->text(), QStringLiteral("Divisioonakisat: 0 / 0"));
+    EXPECT_EQ(label("parasReaktio")->text(), QStringLiteral("Paras reaktioaika: - / -"));
+    EXPECT_EQ(label("muut")->text(), QStringLiteral("Ei vielä aikoja"));
+    EXPECT_EQ(LoadStatistics(folder), DriverStatistics{});
+    EXPECT_TRUE(panel->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Runs every program of bench/ that plays the game once, briefly, and checks
+# that the game folder is left exactly as it was (the same files, sizes and
+# modification times) and that no scratch copy of it is left behind.
+#   scripts/check_bench_scratch.sh [build folder]
+set -u
+build=${1:-build}
+game=$build/game
+bench=$build/bench
+if [ ! -d "$game" ]; then
+    echo "no game folder $game: build the target vorsti first"
+    exit 2
+fi
+export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null VORSTI_BENCH_RACES=1
+unset VORSTI_SCRATCH_GAME
+
+listing() { (cd "$game" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort); }
+copies() { find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'vorsti-bench-*' 2>/dev/null | LC_ALL=C sort; }
+
+before=$(mktemp)
+after=$(mktemp)
+trap 'rm -f "$before" "$after"' EXIT
+listing >"$before"
+copies_before=$(copies)
+status=0
+ran=0
+for run in "shell_timing" "start_timing 1" "intro_timing 1" "race_timing" "pitka_timing" \
+    "kauppa_timing" "lehti_timing" "machining_timing" "saadot_timing" "spon_timing" \
+    "tekniikka_timing" "vorsti_bench --benchmark_filter=caledRace --benchmark_min_time=0.01"; do
+    # shellcheck disable=SC2086
+    set -- $run
+    program=$bench/$1
+    shift
+    if [ ! -x "$program" ]; then
+        echo "not built: $run"
+        continue
+    fi
+    timeout 600 "$program" "$@" >/dev/null 2>&1
+    code=$?
+    ran=$((ran + 1))
+    listing >"$after"
+    if cmp -s "$before" "$after"; then
+        echo "unchanged after $run (exit $code)"
+    else
+        echo "CHANGED after $run (exit $code):"
+        diff "$before" "$after" | head -20
+        cp "$after" "$before"
+        status=1
+    fi
+done
+if [ "$(copies)" != "$copies_before" ]; then
+    echo "scratch copies left behind:"
+    copies
+    status=1
+fi
+echo "$ran programs run, game folder $(if [ $status = 0 ]; then echo unchanged; else echo CHANGED; fi)"
+exit $status
