@@ -31,17 +31,6 @@ void Verdict(TieState& t, const std::string& text, bool green) {
     t.VoittajaGreen = green;
 }
 
-// Top speed in km/h from the speed in twips per tick: the faster, the less
-// each twip counts.
-double SpeedFactor(int speed) {
-    if (speed <= 100) return 1.0;
-    if (speed <= 200) return 0.8;
-    if (speed <= 300) return 0.6;
-    if (speed <= 400) return 0.4;
-    if (speed <= 500) return 0.3;
-    return 0.2;
-}
-
 // The magazine's story when someone broke down.
 void BreakdownNews(Context& cx, bool won) {
     const std::string& k = cx.g.Vorsti.Kuski;
@@ -115,7 +104,7 @@ void Finish(Context& cx) {
     for (int slot : {10, 5, 6, 9}) StopSlot(cx, slot);
     Click(cx);
 
-    t.Huippu = static_cast<double>(Int(g.race.Omavauhti * SpeedFactor(g.race.Omavauhti)) +
+    t.Huippu = static_cast<double>(Int(g.race.Omavauhti * race::SpeedFactor(g.race.Omavauhti)) +
                                    Int(4 * cx.random.rnd()) - 2);
     if (t.Huippu > Num(t.Huippunopeus2)) t.Huippunopeus2 = Text(t.Huippu);
     if (t.Kaasua) t.Huippu += 15;

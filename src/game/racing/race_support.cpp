@@ -72,4 +72,13 @@ void OfferAbort(GameRecord& g) {
     g.tie.focus = TieState::Focus::Keskeytä;
 }
 
+double SpeedFactor(double speed) {
+    if (speed <= 100) return 1.0;
+    if (speed <= 200) return 0.8;
+    if (speed <= 300) return 0.6;
+    if (speed <= 400) return 0.4;
+    if (speed <= 500) return 0.3;
+    return 0.2;
+}
+
 }  // namespace vorsti::race

@@ -22,6 +22,10 @@ std::string Text(double x);
 // The value a number has after a round trip through a text box.
 double Boxed(double x);
 
+// Top speed in km/h from the speed in twips per tick: the faster, the less
+// each twip counts. The result panel and the time slip both read it.
+double SpeedFactor(double speed);
+
 // The race screen's sound slots, only while sound effects are on.
 void PlaySlot(Context& cx, int slot, bool loop = false);
 void StopSlot(Context& cx, int slot);

@@ -75,16 +75,6 @@ double Fastest(const SlipLane& lane) {
     return top;
 }
 
-// The quarter mile's top speed steps: the faster, the less each twip counts.
-double QuarterMileBand(double speed) {
-    if (speed <= 100) return 1.0;
-    if (speed <= 200) return 0.8;
-    if (speed <= 300) return 0.6;
-    if (speed <= 400) return 0.4;
-    if (speed <= 500) return 0.3;
-    return 0.2;
-}
-
 // The 1000 m's top speed steps, against its unbanded rate.
 double ThousandBand(double v) {
     if (v > 1000) return 0.3 / kThousandKmhPerUnit;
@@ -109,7 +99,7 @@ double SpeedScale(const SlipState& slip, SlipRace race, const SlipResult& result
     }
     // No figure from the race: its steps for the fastest speed seen.
     const double top = std::max(Fastest(player), Fastest(slip.opponent));
-    return quarter ? QuarterMileBand(top / kQuarterMileKmhPerUnit)
+    return quarter ? race::SpeedFactor(top / kQuarterMileKmhPerUnit)
                    : ThousandBand(top / kThousandKmhPerUnit);
 }
 

@@ -731,7 +731,7 @@ TEST_F(Statistics, ThePlayersFilesGoUnderDataBesideTheNameFilesFolder) {
     dir.write("data/Divari5.div", "V.Huono - Renault Sport\r\n");
     dir.write("Data/Tilanteet/Peli.sav", "1\r\n");
     ASSERT_TRUE(StoreStatistics(folder, Sample()));
-    SaveSlipPicture(cx, "png", SlipStamp{2026, 12, 15, 4, 44, 0});
+    SaveSlipPicture(cx, SlipRace::QuarterMile, "png", SlipStamp{2026, 12, 15, 4, 44, 0});
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "Data" / "tilasto.txt"));
     EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "tilasto.txt"), false);
     EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Aikakortit"), false);

@@ -44,18 +44,24 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
+    // A won quarter mile: reaction 0,82 s, 14,47 s in a Mosse.
+    static DriverStatistics OneQuarterMileWon() {
+        DriverStatistics s;
+        RaceResult won;
+        won.outcome = RaceResult::Outcome::Won;
+        won.reaction = 820;
+        won.time = 14470;
+        won.car = "Mosse";
+        Fold(s, won);
+        return s;
+    }
+
     Screen* hub = nullptr;
     Screen* panel = nullptr;
 };
 
 TEST_F(TilastoScreen, TheGaragePanelButtonShowsTheStoredFigures) {
-    DriverStatistics s;
-    RaceResult won;
-    won.outcome = RaceResult::Outcome::Won;
-    won.reaction = 820;
-    won.time = 14470;
-    won.car = "Mosse";
-    Fold(s, won);
+    DriverStatistics s = OneQuarterMileWon();
     RaceResult thousand;
     thousand.kind = RaceKind::Thousand;
     thousand.reaction = 200;
@@ -133,13 +139,7 @@ TEST_F(TilastoScreen, NoFileShowsEmptyFiguresAndDamageIsToldOnce) {
 }
 
 TEST_F(TilastoScreen, TheResetButtonAsksAndEmptiesTheFigures) {
-    DriverStatistics s;
-    RaceResult won;
-    won.outcome = RaceResult::Outcome::Won;
-    won.reaction = 820;
-    won.time = 14470;
-    won.car = "Mosse";
-    Fold(s, won);
+    DriverStatistics s = OneQuarterMileWon();
     ASSERT_TRUE(StoreStatistics(folder, s));
     click(hub, "Tilastot");
     ASSERT_TRUE(panel->isVisible());
