@@ -102,8 +102,6 @@ Slot IntSlot(int line, int& v, std::int64_t lo, std::int64_t hi) {
     return {line, Kind::Number, nullptr, nullptr, nullptr, nullptr, &v, lo, hi};
 }
 
-constexpr std::int64_t kBensaMax = 1'000'000;
-
 // Every fixed line that is restored as it is, in line order. The car, the
 // team name, the sticker, the six smaller trophies, the world-cup map and the
 // difficulty have rules of their own.
@@ -161,7 +159,7 @@ std::vector<Slot> PlainSlots(GameRecord& g) {
     s.push_back(TextSlot(123, g.pitkä.hp2Tag));
     s.push_back(IntSlot(124, h.ilokaasu.value, 0, 1));
     s.push_back(TextSlot(138, g.spon.NOS));
-    s.push_back(IntSlot(139, g.spon.Bensa, 0, kBensaMax));
+    s.push_back(IntSlot(139, g.spon.Bensa, 0, kGaugeLimit));
     s.push_back(TruthSlot(140, g.spon.Bensasopimus));
     s.push_back(TruthSlot(141, h.Huijari));
     s.push_back(IntSlot(142, g.Viikko, 1, 4));
