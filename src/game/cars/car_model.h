@@ -22,4 +22,8 @@ void SetCarModel(GameRecord& g, const Picture& picture, std::string key, std::st
 // No car is known beyond its picture.
 void ForgetCarModel(GameRecord& g);
 
+// A car named by its picture: the catalogue's name, or for a picture of the
+// player's own the file's name without folder or extension; empty for none.
+std::string CarNameOfPicture(const Picture& car);
+
 }  // namespace vorsti

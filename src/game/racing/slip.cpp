@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/cars/car_model.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/numbers.h"
 #include "game/racing/quarter_mile.h"
@@ -171,11 +172,7 @@ std::string OrDefault(std::string name, const char* fallback) {
 // A car by its picture: the catalogue's name, or the file's own name for a
 // picture of the player's own.
 std::string CarName(const Picture& car) {
-    if (const Vehicle* v = FindVehicle(car)) return std::string(v->name);
-    std::string name =
-        car.substr(car.find_last_of("/\\") == std::string::npos ? 0 : car.find_last_of("/\\") + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    const std::string name = CarNameOfPicture(car);
     return name.empty() ? "?" : name;
 }
 

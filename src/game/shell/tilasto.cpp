@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/cars/car_model.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/racing/cup.h"
 #include "game/racing/osa.h"
@@ -175,17 +176,7 @@ void Fold(DriverStatistics& s, const RaceResult& r) {
 }
 
 std::string CarName(const GameRecord& g) {
-    const Picture& car = g.Vorsti.Auto;
-    std::string name;
-    if (const Vehicle* v = FindVehicle(car)) {
-        name = std::string(v->name);
-    } else {
-        // The player's own car is named by its picture file.
-        name = car.substr(
-            car.find_last_of("/\\") == std::string::npos ? 0 : car.find_last_of("/\\") + 1);
-        const std::size_t dot = name.rfind('.');
-        if (dot != std::string::npos && dot > 0) name.resize(dot);
-    }
+    std::string name = CarNameOfPicture(g.Vorsti.Auto);
     for (char& c : name)
         if (ControlCharacter(static_cast<unsigned char>(c))) c = ' ';
     if (name.size() > kMaxCarName) {
