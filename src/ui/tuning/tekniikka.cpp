@@ -7,6 +7,7 @@
 
 #include "game/tuning/tekniikka.h"
 #include "ui/common/accessible.h"
+#include "ui/common/drop_down.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -82,7 +83,7 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
         row.fitted->setMouseTracking(true);
         row.fitted->installEventFilter(this);
 
-        auto* combo = new QComboBox(this);
+        auto* combo = new DropDown(this);
         combo->setObjectName(QStringLiteral("Combo%1").arg(info.combo));
         combo->setGeometry(Px(kOffersX), Px(y), Px(kOffersWidth), Px(kOffersHeight));
         combo->setToolTip(Q(info.tooltip));
