@@ -182,6 +182,21 @@ TEST_P(DropDownLists, TheLastTyreIsChosenWithTheMouseAndBought) {
     EXPECT_EQ(g.Rengaskunto, 19);
 }
 
+// A click beside the open list closes it, as anywhere; the game's buttons
+// take the clicks after it.
+TEST_P(DropDownLists, AClickBesideTheOpenListClosesItAndTheNextOneCounts) {
+    auto* tyres = control<QComboBox>(tekniikka, "Combo12");
+    QPushButton* buy = tekniikka->findChild<QPushButton*>("Command10");
+    click(tyres);
+    ASSERT_TRUE(tyres->view()->isVisible());
+    click(buy);
+    EXPECT_FALSE(tyres->view()->isVisible());
+    host.messages.clear();
+    click(buy);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Ei ole järkeä maksaa tyhjästä");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DropDownLists,
                          ::testing::Values(WindowSize{"800x600", {800, 600}},
                                            WindowSize{"1920x1080", {1920, 1080}},
