@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <algorithm>
 
 #include "game/tuning/offer_lists.h"
 #include "game/tuning/part_catalogue.h"
