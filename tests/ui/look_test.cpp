@@ -1,0 +1,119 @@
+// How the screens look in the game's own letter: every caption whole inside
+// its box and its screen, and the pieces that belong together lying together.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "game/cars/edit.h"
+#include "game/shell/tilasto.h"
+#include "game/shell/vorsti.h"
+#include "game/tuning/saadot.h"
+#include "game/tuning/tekniikka.h"
+#include "platform/app_setup.h"
+#include "screen_fixture.h"
+
+namespace vorsti {
+namespace {
+
+// The game's letter for as long as a test's widgets live: set before the
+// stage is made, whose screens take it from the stage.
+struct GameLetter {
+    GameLetter() { QApplication::setFont(GameFont()); }
+    ~GameLetter() { QApplication::setFont(saved); }
+    QFont saved = QApplication::font();
+};
+
+class Look : private GameLetter, public test::ScreenTest {
+protected:
+    void SetUp() override {
+        random.fallback = 0.5;
+        picture("kuvat/autot/Picture2.png", QSize(33, 49), QColor(60, 200, 90));
+        picture("kuvat/sponsorit/Picture53.png", QSize(32, 16), QColor(20, 40, 160));
+        // The garage panel's grey, as the game's own picture has it.
+        picture("kuvat/tallitausta.jpg", QSize(449, 273), QColor(118, 118, 114));
+        picture("kuvat/mmcup.jpg", QSize(48, 48), QColor(230, 190, 60));
+        hub = showHub([](GameRecord& g) {
+            g.Alku.Tehosteet = 0;
+            g.Vorsti.talli2Background = "/kuvat/tallitausta.jpg";
+        });
+        ASSERT_NE(hub, nullptr);
+    }
+
+    void picture(const std::string& rel, QSize size, QColor colour) {
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(colour);
+        const auto path = dir.path() / rel;
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(
+            img.save(QString::fromStdString(path.string()), rel.ends_with(".png") ? "PNG" : "JPG"));
+    }
+
+    // Each caption on a built screen that is cut short by its box or by the
+    // screen's edge, with what is wrong.
+    QStringList clippedCaptions() {
+        QStringList out;
+        for (Screen* s : session.screens()) {
+            for (QWidget* w : s->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || !w->isVisibleTo(s)) continue;
+                QString text;
+                int need = 0, room = 0;
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    if (l->wordWrap() || l->textFormat() == Qt::RichText) continue;
+                    text = l->text();
+                    for (const QString& line : text.split('\n'))
+                        need = std::max(need, l->fontMetrics().horizontalAdvance(line));
+                    room = l->contentsRect().width();
+                } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                    text = static_cast<QAbstractButton*>(w)->text();
+                    need = w->sizeHint().width();
+                    room = w->width();
+                } else if (auto* b = qobject_cast<QPushButton*>(w); b && !b->isFlat()) {
+                    // A flat button is a picture; its words only stand in for a missing one.
+                    text = b->text();
+                    for (const QString& line : text.split('\n'))
+                        need = std::max(need, b->fontMetrics().horizontalAdvance(line) + 6);
+                    room = b->width();
+                }
+                if (text.isEmpty()) continue;
+                const QRect onScreen(w->mapTo(s, QPoint()), w->size());
+                if (need > room)
+                    out << QString("%1.%2 needs %3 of %4 px")
+                               .arg(s->objectName(), w->objectName())
+                               .arg(need)
+                               .arg(room);
+                if (!s->rect().contains(onScreen))
+                    out << s->objectName() + "." + w->objectName() + " is past the screen's edge";
+            }
+        }
+        return out;
+    }
+
+    Screen* hub = nullptr;
+};
+
+TEST_F(Look, EveryCaptionFitsItsBoxAndItsScreen) {
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Auto = "Picture2";
+        cx.g.Vorsti.Huijari = true;
+        cx.g.Vorsti.tarra = "/kuvat/sponsorit/Picture53.png";
+    });
+    session.act(OpenGaragePanel);
+    QStringList clipped = clippedCaptions();
+    EXPECT_TRUE(clipped.isEmpty()) << "garage panel up: " << clipped.join(", ").toStdString();
+    session.act(OpenTekniikka);
+    session.act(OpenSäädöt);
+    clipped = clippedCaptions();
+    EXPECT_TRUE(clipped.isEmpty()) << "settings up: " << clipped.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace vorsti
