@@ -115,5 +115,28 @@ TEST_F(Look, EveryCaptionFitsItsBoxAndItsScreen) {
     EXPECT_TRUE(clipped.isEmpty()) << "settings up: " << clipped.join(", ").toStdString();
 }
 
+// The label right above a control, overlapping it across, or null.
+QLabel* CaptionAbove(QWidget* screen, QWidget* control) {
+    for (QLabel* l : screen->findChildren<QLabel*>()) {
+        if (l == control || l->text().isEmpty() || !l->isVisibleTo(screen)) continue;
+        const QRect c = l->geometry(), g = control->geometry();
+        const int gap = g.top() - c.bottom() - 1;
+        if (gap >= 0 && gap <= 4 && c.left() < g.right() && g.left() < c.right()) return l;
+    }
+    return nullptr;
+}
+
+TEST_F(Look, TheTimingBarAndBothClearancesAreCaptioned) {
+    session.act([](Context& cx) { cx.g.Vorsti.Auto = "Picture2"; });
+    session.act(OpenSäädöt);
+    Screen* settings = screenNamed(QString::fromUtf8("Säädöt"));
+    ASSERT_NE(settings, nullptr);
+    for (const char* name : {"jakaja", "maavara1", "maavara2"}) {
+        QWidget* w = control<QWidget>(settings, name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(CaptionAbove(settings, w), nullptr) << name;
+    }
+}
+
 }  // namespace
 }  // namespace vorsti
