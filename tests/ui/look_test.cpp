@@ -138,5 +138,82 @@ TEST_F(Look, TheTimingBarAndBothClearancesAreCaptioned) {
     }
 }
 
+// WCAG contrast of two colours, 1 to 21.
+double Contrast(QColor a, QColor b) {
+    const auto lum = [](QColor c) {
+        const auto lin = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(Look, TheCheatMarkReadsOnTheGaragePanel) {
+    session.act([](Context& cx) { cx.g.Vorsti.Huijari = true; });
+    session.act(OpenGaragePanel);
+    auto* panel = control<QWidget>(hub, "talli2");
+    auto* mark = control<QLabel>(hub, "Huijari");
+    ASSERT_TRUE(panel && mark && mark->isVisible());
+    const QImage shot = panel->grab(mark->geometry()).toImage();
+    // The middle of the colours is the ground; the colour farthest from it, the letters.
+    std::vector<int> r, g, b;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            r.push_back(c.red());
+            g.push_back(c.green());
+            b.push_back(c.blue());
+        }
+    const auto middle = [](std::vector<int>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const QColor ground(middle(r), middle(g), middle(b));
+    QColor ink = ground;
+    double farthest = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const double d = std::hypot(c.red() - ground.red(), c.green() - ground.green(),
+                                        c.blue() - ground.blue());
+            if (d > farthest) farthest = d, ink = c;
+        }
+    EXPECT_GE(Contrast(ink, ground), 4.5)
+        << ink.name().toStdString() << " on " << ground.name().toStdString();
+}
+
+TEST_F(Look, TheStickerSitsOnTheCarItDecorates) {
+    session.act([](Context& cx) {
+        cx.g.Vorsti.Auto = "Picture2";
+        cx.g.Vorsti.tarra = "/kuvat/sponsorit/Picture53.png";
+    });
+    session.act(OpenGaragePanel);
+    auto* car = control<QLabel>(hub, "Auto");
+    auto* sticker = control<QLabel>(hub, "tarra");
+    ASSERT_TRUE(car && sticker && sticker->isVisible());
+    QRect drawn(QPoint(), car->pixmap().size());
+    ASSERT_EQ(drawn.size(), QSize(33, 49));
+    drawn.moveCenter(car->geometry().center());
+    EXPECT_TRUE(drawn.contains(sticker->geometry()))
+        << "sticker " << sticker->x() << "," << sticker->y() << " " << sticker->width() << "x"
+        << sticker->height();
+}
+
+TEST_F(Look, TheStatisticsButtonStandsInTheBottomRowClearOfTheEditingPanel) {
+    session.act(OpenGaragePanel);
+    auto* stats = control<QPushButton>(hub, "Tilastot");
+    auto* top10 = control<QPushButton>(hub, "Command17");
+    ASSERT_TRUE(stats && top10);
+    EXPECT_EQ(stats->y(), top10->y());
+    EXPECT_EQ(stats->height(), top10->height());
+
+    session.act(ToggleEditoi);
+    auto* editing = control<QWidget>(hub, "editoi");
+    ASSERT_TRUE(editing && editing->isVisible() && stats->isVisible());
+    EXPECT_FALSE(editing->geometry().intersects(stats->geometry()));
+}
+
 }  // namespace
 }  // namespace vorsti
