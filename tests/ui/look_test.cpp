@@ -215,5 +215,18 @@ TEST_F(Look, TheStatisticsButtonStandsInTheBottomRowClearOfTheEditingPanel) {
     EXPECT_FALSE(editing->geometry().intersects(stats->geometry()));
 }
 
+TEST_F(Look, NoTimesYetIsSaidRightUnderItsHeading) {
+    session.act(OpenGaragePanel);
+    session.act(OpenTilasto);
+    Screen* panel = screenNamed("Tilasto");
+    ASSERT_NE(panel, nullptr);
+    auto* heading = control<QLabel>(panel, "Label3");
+    auto* none = control<QLabel>(panel, "muut");
+    ASSERT_TRUE(heading && none);
+    ASSERT_EQ(none->text(), QString::fromUtf8("Ei vielä aikoja"));
+    EXPECT_GE(none->y(), heading->geometry().bottom());
+    EXPECT_LE(none->y() - heading->geometry().bottom(), heading->height());
+}
+
 }  // namespace
 }  // namespace vorsti
