@@ -228,5 +228,24 @@ TEST_F(Look, NoTimesYetIsSaidRightUnderItsHeading) {
     EXPECT_LE(none->y() - heading->geometry().bottom(), heading->height());
 }
 
+TEST_F(Look, TheQuarterMileResultShowsNothingPastTheTrack) {
+    session.act([](Context& cx) {
+        cx.g.Vorsti.visible = false;
+        cx.g.tie.visible = true;
+        cx.g.tie.Tulos = true;
+    });
+    Screen* race = screenNamed("tie");
+    ASSERT_NE(race, nullptr);
+    auto* track = control<QLabel>(race, "tausta");
+    auto* result = control<QLabel>(race, "Tulos");
+    ASSERT_TRUE(track && result && result->isVisible());
+    const QImage shot = race->grab().toImage();
+    int lit = 0;
+    for (int x = track->geometry().right() + 1; x <= result->geometry().right(); ++x)
+        for (int y = result->y(); y <= result->geometry().bottom(); ++y)
+            if (shot.pixelColor(x, y) != QColor(Qt::black)) ++lit;
+    EXPECT_EQ(lit, 0) << "pixels of the result panel beside the track";
+}
+
 }  // namespace
 }  // namespace vorsti
