@@ -247,5 +247,14 @@ TEST_F(Look, TheQuarterMileResultShowsNothingPastTheTrack) {
     EXPECT_EQ(lit, 0) << "pixels of the result panel beside the track";
 }
 
+TEST_F(Look, TheWorldCupTakesTheSizeOfItsPicture) {
+    Screen* map = screenNamed("Maailma");
+    ASSERT_NE(map, nullptr);
+    auto* cup = control<QLabel>(map, "Maailmacup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->size(), QSize(48, 48));
+    EXPECT_EQ(cup->pos(), QPoint(Px(2760), Px(2280)));
+}
+
 }  // namespace
 }  // namespace vorsti
