@@ -239,7 +239,7 @@ QImage worldMap(int w, int h) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 100, 40), 1.5));
     p.setBrush(QColor(110, 165, 80));
-    // Rough continents, placed so that the flags sit on their countries.
+    // Rough continents.
     auto blob = [&](std::initializer_list<QPointF> pts) {
         QPainterPath path;
         auto it = pts.begin();
@@ -248,43 +248,53 @@ QImage worldMap(int w, int h) {
         path.closeSubpath();
         p.drawPath(path);
     };
-    blob({{40, 60},
-          {230, 50},
-          {240, 110},
-          {200, 140},
-          {190, 190},
-          {150, 210},
-          {120, 190},
-          {80, 150},
-          {50, 110}});  // North America
-    blob({{160, 220},
-          {215, 230},
-          {240, 270},
-          {215, 340},
-          {190, 370},
-          {175, 320},
-          {155, 260}});  // South America
-    blob({{285, 100},
-          {330, 95},
-          {380, 80},
-          {440, 60},
-          {620, 55},
-          {650, 110},
-          {600, 170},
-          {540, 200},
-          {470, 180},
-          {400, 150},
-          {330, 150},
-          {285, 140}});                                      // Eurasia
-    blob({{280, 108}, {292, 100}, {298, 118}, {288, 126}});  // Britain
-    blob({{300, 160},
-          {370, 160},
-          {400, 210},
-          {380, 290},
-          {350, 310},
-          {320, 260},
-          {295, 200}});                                                  // Africa
-    blob({{560, 270}, {630, 260}, {650, 300}, {610, 330}, {565, 315}});  // Australia
+    // Pixels as the world map shows them (its top 675 x 280): each flag's centre stands on
+    // its country, England on its island across the channel from France.
+    blob({{40, 44},
+          {230, 36},
+          {240, 80},
+          {205, 100},
+          {190, 130},
+          {178, 160},
+          {165, 188},
+          {140, 196},
+          {112, 184},
+          {92, 150},
+          {70, 115},
+          {50, 80}});  // North America
+    blob({{178, 206},
+          {226, 210},
+          {250, 232},
+          {232, 258},
+          {212, 274},
+          {198, 250},
+          {182, 226}});  // South America
+    blob({{327, 100},
+          {335, 62},
+          {380, 52},
+          {440, 40},
+          {620, 38},
+          {655, 78},
+          {605, 122},
+          {545, 146},
+          {480, 140},
+          {440, 134},
+          {400, 138},
+          {372, 152},
+          {335, 164},
+          {300, 168},
+          {288, 152},
+          {290, 135},
+          {327, 134}});                                      // Eurasia
+    blob({{294, 106}, {322, 104}, {324, 131}, {292, 131}});  // Britain
+    blob({{300, 180},
+          {372, 176},
+          {400, 200},
+          {385, 232},
+          {355, 250},
+          {330, 228},
+          {306, 202}});                                                  // Africa
+    blob({{560, 196}, {630, 189}, {650, 218}, {610, 240}, {565, 229}});  // Australia
     p.setPen(QColor(255, 255, 255, 200));
     p.setFont(sansFont(14, true));
     p.drawText(QRectF(0, h - 28, w, 24), Qt::AlignCenter, "Maailman Cup");
@@ -436,8 +446,9 @@ QImage nitrousBottle() {
     return img;
 }
 
+// The world championship's cup stands on the map: transparent round the cup.
 QImage worldCup() {
-    QImage img = blankImage(48, 48, Qt::white);
+    QImage img = blankImage(48, 48);
     QPainter p(&img);
     drawCup(p, QRectF(4, 2, 40, 44), QColor(230, 190, 60));
     p.setPen(QColor(30, 60, 160));
@@ -682,7 +693,7 @@ void addScreenJobs(std::vector<Job>& jobs) {
     jobs.push_back(
         [](const Pack& pack) { pack.writeJpg("kuvat/asfaltti.jpg", asphalt(794, 578)); });
     jobs.push_back([](const Pack& pack) {
-        pack.writeJpg("kuvat/maailma.jpg", worldMap(675, 385));
+        pack.writeJpg("kuvat/maailma.jpg", worldMap(675, 280));
         pack.writeJpg("kuvat/tilanne.jpg", paper(397, 330, QColor(225, 215, 180), false));
         QImage spon = gradientNoise(403, 250, QColor(40, 40, 60), QColor(15, 15, 25), 6, 141);
         speedLines(spon, QColor(255, 200, 80), 40, 142);
@@ -719,7 +730,8 @@ void addScreenJobs(std::vector<Job>& jobs) {
         pack.writeJpg("kuvat/bensa.jpg", fuelGauge());
         pack.writeJpg("kuvat/tankki.jpg", emptyTank());
         pack.writeJpg("kuvat/ilokaasu.jpg", nitrousBottle());
-        pack.writeJpg("kuvat/mmcup.jpg", worldCup());
+        // PNG under the name the game asks for: the game reads pictures by their content.
+        pack.writePng("kuvat/mmcup.jpg", worldCup());
         pack.writeJpg("kuvat/pikkutalli.jpg", smallGarage());
         pack.writeJpg("kuvat/pikkuturbo.jpg", smallTurbo());
         for (const char* part : {"moottori", "kansi", "nokka", "kaasari", "loota", "perä", "ahdin",

@@ -273,20 +273,6 @@ QImage drawVehicle(int index, double scale) {
         }
     }
 
-    // The short name runs down the car like a decal.
-    if (s.w >= 30 && s.h >= 50) {
-        p.save();
-        p.translate(cx, v.kind == VehicleKind::TopFuel ? h * 0.55 : h * 0.5);
-        p.rotate(90);
-        const QFont f = sansFont(7.5 / scale, true);  // 7.5 pixels on the picture
-        p.setFont(f);
-        const QFontMetricsF fm(f);
-        const double room = h - 12;
-        const QString text = fm.elidedText(QString::fromUtf8(v.shortName), Qt::ElideRight, room);
-        outlinedText(p, QRectF(-room / 2, -5, room, 10), Qt::AlignCenter, text,
-                     QColor(255, 255, 255), QColor(0, 0, 0, 200), 1.2);
-        p.restore();
-    }
     p.end();
     return image;
 }

@@ -26,9 +26,7 @@ void SetUpApplication(QApplication& app, const QString& programFolder) {
         !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
         for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
             QFontDatabase::addApplicationFont(fonts.filePath(f));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    app.setFont(font);
+    app.setFont(GameFont());
 
     // Kyllä, Ei and OK on the standard buttons.
     auto* translator = new QTranslator(&app);
@@ -36,6 +34,12 @@ void SetUpApplication(QApplication& app, const QString& programFolder) {
         translator->load(QStringLiteral("qtbase_fi"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
+}
+
+QFont GameFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    return font;
 }
 
 std::unique_ptr<AudioControl> MakeAudioControl() { return std::make_unique<OpenAlAudio>(); }

@@ -340,6 +340,34 @@ TEST(MediaPack, DealershipYardLineRunsAboveTheCounter) {
     EXPECT_GE(lineRows, 3);
 }
 
+TEST(MediaPack, WorldCupMapHasItsFlagsOnLandAndTheCupWithoutABox) {
+    // The world map screen shows the map over its top 675 x 280 pixels and the flags, 30 x 18,
+    // at its places of them (twips); the middle of each must be land, green over blue.
+    QImage map(*resolve("kuvat/maailma.jpg"));
+    ASSERT_FALSE(map.isNull());
+    map = map.scaled(675, 280, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const struct {
+        const char* flag;
+        int x, y;
+    } flags[] = {{"Englanti", 4440, 1680},
+                 {"USA", 1920, 2400},
+                 {"Saksa", 4920, 1800},
+                 {"Ranska", 4440, 2040},
+                 {"Venäjä", 6240, 1560}};
+    for (const auto& f : flags) {
+        const QRgb c = map.pixel(f.x / 15 + 15, f.y / 15 + 9);
+        EXPECT_GT(qGreen(c), qBlue(c) + 30) << f.flag << " is in the sea";
+    }
+    // The world championship's cup stands on the map itself.
+    const QImage cup(*resolve("kuvat/mmcup.jpg"));
+    ASSERT_FALSE(cup.isNull());
+    ASSERT_TRUE(cup.hasAlphaChannel());
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(cup.width() - 1, 0), QPoint(0, cup.height() - 1),
+          QPoint(cup.width() - 1, cup.height() - 1)})
+        EXPECT_EQ(qAlpha(cup.pixel(corner)), 0);
+}
+
 TEST(MediaPack, DesktopIconAtEachSize) {
     for (int size : {48, 128, 256}) {
         SCOPED_TRACE(size);

@@ -86,11 +86,12 @@ GaragePanel::GaragePanel(Session& session, QWidget* panel) : session_(session) {
 }
 
 // The editing panel lies over the left half of the garage panel, so that
-// the car's picture stays in sight while it is changed.
+// the car's picture stays in sight while it is changed, and ends above the
+// panel's bottom row of buttons.
 void GaragePanel::buildEditoi(QWidget* panel) {
     editoi_ = new QWidget(panel);
     editoi_->setObjectName(QStringLiteral("editoi"));
-    editoi_->setGeometry(Px(60), Px(1620), Px(3375), Px(2295));
+    editoi_->setGeometry(Px(60), Px(1395), Px(3375), Px(2295));
     editoi_->setAutoFillBackground(true);
     QPalette pal = editoi_->palette();
     pal.setColor(QPalette::Window, QColor(24, 24, 32));

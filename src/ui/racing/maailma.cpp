@@ -45,7 +45,8 @@ Maailma::Maailma(Session& session, QWidget* stage)
         const EventPlace& e = kEvents[i];
         const bool cup = EventAt(i) == WorldEvent::Maailmacup;
         QLabel* l = label(e.name, QString(), e.x, e.y, cup ? 1200 : 450, cup ? 900 : 270);
-        l->setScaledContents(true);
+        // The flags fill their boxes; the cup's box takes the size of its picture.
+        l->setScaledContents(!cup);
         l->setCursor(Qt::PointingHandCursor);
         l->setMouseTracking(true);
         l->setFocusPolicy(Qt::StrongFocus);
@@ -58,6 +59,7 @@ Maailma::Maailma(Session& session, QWidget* stage)
             l->setStyleSheet("background: rgba(200, 30, 30, 140); border: 1px solid black;");
         else
             l->setPixmap(flag);
+        if (cup && !flag.isNull()) l->resize(flag.deviceIndependentSize().toSize());
         events_[i] = l;
     }
     Nimi_ = label("Nimi", QString::fromUtf8("Valitse osallistumismaa"), 3480, 4800, 2895, 255);

@@ -332,6 +332,9 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     const ResultPanel panel = BuildResultPanel(
         this, {3720, 214, 1, QStringLiteral("Varttimailin aika:           sek"), "Huippunopeus2", 230});
     Tulos_ = panel.Tulos;
+    // The panel stands 75 twips right of the track picture and is as wide:
+    // the strip that would hang past the track into the black is not shown.
+    Tulos_->setMask(QRect(0, 0, tausta_->geometry().right() + 1 - Tulos_->x(), Tulos_->height()));
     Voittaja_ = panel.Voittaja;
     Loppuaika_ = panel.Loppuaika;
     Palkinto_ = panel.Palkinto;

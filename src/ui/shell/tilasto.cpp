@@ -1,5 +1,7 @@
 #include "ui/shell/tilasto.h"
 
+#include <algorithm>
+
 #include "game/shell/tilasto.h"
 
 namespace vorsti {
@@ -102,6 +104,9 @@ void Tilasto::refresh() {
         show(ajat_[i], used ? Q(t.ajat[i]) : QString());
         ajat_[i]->setVisible(used);
     }
+    // The closing line comes right after the last time shown.
+    const int row = int(std::min(t.ajat.size(), kCarRows)) + 1;
+    muut_->move(muut_->x(), Px(kTimesTop + row * kRowStep));
     if (t.ajat.empty()) {
         show(muut_, QStringLiteral("Ei vielä aikoja"));
         muut_->setVisible(true);

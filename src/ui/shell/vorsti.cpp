@@ -329,7 +329,11 @@ void Vorsti::buildTalli2() {
     Taso_ = label(talli2_, "Taso", QString(), 1335, 540, 1815, 255);
 
     Huijari_ = label(talli2_, "Huijari", "Olet käyttänyt huijauksia!", 120, 840, 3135, 255);
-    Huijari_->setStyleSheet(QStringLiteral("color: #ff4040; font-weight: bold;"));
+    // On a dark band of its own: red alone is lost on the grey of the panel.
+    Huijari_->setStyleSheet(QStringLiteral(
+        "color: rgb(255, 80, 80); background: rgba(0, 0, 0, 190); font-weight: bold; "
+        "padding: 0px 3px;"));
+    Huijari_->resize(std::min(Huijari_->sizeHint().width(), Huijari_->width()), Huijari_->height());
     Huijari_->hide();
 
     // The counts sit in the blanks of their heading.
@@ -366,6 +370,7 @@ void Vorsti::buildTalli2() {
     // The car is shown as drawn, centred; only a picture too big for the box
     // is scaled down, never stretched.
     Auto_->setAlignment(Qt::AlignCenter);
+    // The sticker sits on the bonnet of the car shown, as in the races.
     tarra_ = picture(talli2_, "tarra", QString(), 5160, 1080, 1335, 375);
     tarra_->setScaledContents(true);
     tarra_->setAccessibleName(QStringLiteral("tarra"));
@@ -389,30 +394,58 @@ void Vorsti::buildTalli2() {
     kirja_->setGeometry(Px(3480), Px(1980), Px(1515), Px(1095));
     kirja_->setAccessibleName(QStringLiteral("kirja"));
 
+    // The panel's bottom row of buttons, under the trophy shelf.
     auto* top10 = new QPushButton("Top 10 Pisteet", talli2_);
     top10->setObjectName(QStringLiteral("Command17"));
-    top10->setGeometry(Px(3480), Px(3750), Px(1695), Px(315));
+    top10->setGeometry(Px(3480), Px(3810), Px(1695), Px(255));
     top10->setAccessibleName(top10->text());
     top10->setToolTip(QString::fromUtf8("Näyttää parhaimmat pelaajat listat."));
     connect(top10, &QPushButton::clicked, this, [this] { act(OpenTopten); });
 
-    // The driver's statistics, in the strip below the trophy shelf.
+    // The driver's statistics, below the trophy shelf in the bottom row of buttons.
     auto* tilastot = new QPushButton(QStringLiteral("Tilastot"), talli2_);
     tilastot->setObjectName(QStringLiteral("Tilastot"));
-    tilastot->setGeometry(Px(120), Px(3825), Px(1695), Px(255));
+    tilastot->setGeometry(Px(120), Px(3810), Px(1695), Px(255));
     tilastot->setAccessibleName(tilastot->text());
     tilastot->setToolTip(QStringLiteral("Näyttää kuljettajan tilastot."));
     connect(tilastot, &QPushButton::clicked, this, [this] { act(OpenTilasto); });
 
     auto* close = new QPushButton("Sulje", talli2_);
     close->setObjectName(QStringLiteral("Command8"));
-    close->setGeometry(Px(5400), Px(3750), Px(1215), Px(315));
+    close->setGeometry(Px(5400), Px(3810), Px(1215), Px(255));
     close->setToolTip("Sulje tallivalikko");
     close->setAccessibleName(close->text());
     connect(close, &QPushButton::clicked, this, [this] { act(CloseGaragePanel); });
 
     // The garage beside the log, with its buttons above "Sulje".
     garage_ = std::make_unique<GaragePanel>(session_, talli2_);
+}
+
+void Vorsti::showSticker(const Picture& sticker) {
+    const QPixmap logo = LoadPicture(session_.folder(), sticker);
+    if (logo.isNull()) {
+        tarra_->clear();
+        return;
+    }
+    // Where the car's picture is drawn: whole and centred in its box. With no
+    // car the sticker stands alone in the middle of the box.
+    const QPixmap car = HasCar(g()) ? Auto_->pixmap() : QPixmap();
+    const QSize carSize = car.deviceIndependentSize().toSize();
+    QRect at;
+    if (carSize.isEmpty()) {
+        at = QRect(QPoint(), logo.size());
+        at.moveCenter(Auto_->geometry().center());
+    } else {
+        QRect drawn(QPoint(), carSize);
+        drawn.moveCenter(Auto_->geometry().center());
+        // Half the car's width, at 0.27 of its width and 0.6 of its height.
+        const int w = std::max(8, drawn.width() / 2);
+        const int h = std::max(1, logo.height() * w / std::max(1, logo.width()));
+        at = QRect(drawn.left() + int(0.27 * drawn.width()),
+                   drawn.top() + int(0.6 * drawn.height()), w, h);
+    }
+    if (tarra_->geometry() != at) tarra_->setGeometry(at);
+    if (tarra_->pixmap().cacheKey() != logo.cacheKey()) tarra_->setPixmap(logo);
 }
 
 QLabel* Vorsti::label(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
@@ -522,7 +555,7 @@ void Vorsti::refresh() {
     if (v.talli2) {
         garage_->refresh(g());
         showPicture(Auto_, v.Auto);
-        showPicture(tarra_, v.tarra);
+        showSticker(v.tarra);
     }
     tarra_->setVisible(!v.tarra.empty());
 

@@ -47,6 +47,8 @@ private:
                     int h);
     void buildTalli2();
     void showPicture(QLabel* target, const Picture& picture);
+    // The sponsor sticker over the car's picture on the garage panel.
+    void showSticker(const Picture& sticker);
     void showMenuButton(std::size_t i);
     void pointerOver(QObject* watched);
 

@@ -49,6 +49,10 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     maavara1_ = label("maavara1", QString(), 240, 240, 300, 240);
     maavara2_ = label("maavara2", QString(), 2880, 240, 300, 240);
     for (QLabel* l : {maavara1_, maavara2_}) l->setStyleSheet(kValueStyle);
+    // Which end each number measures, in the strip above them.
+    label("Label13", "Keula", 180, 0, 420, 240)->setToolTip("Keulan maavara");
+    label("Label14", QString::fromUtf8("Perä"), 2910, 0, 690, 240)
+        ->setToolTip(QString::fromUtf8("Perän maavara"));
     säätö1_ = scrollBar("säätö1", Qt::Vertical, 1, 30, 240, 480, 255, 1200, Säätö1Changed);
     säätö2_ = scrollBar("säätö2", Qt::Vertical, 1, 30, 2880, 480, 255, 1200, Säätö2Changed);
     säätö1_->setAccessibleName("Keulan maavara");
@@ -65,7 +69,7 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     bar_->setAlignment(Qt::AlignCenter);
     CaptionFor(label("Label4", "Bar", 1260, 2760, 480, 255), bsäätö_);
     jakaja_ = scrollBar("jakaja", Qt::Horizontal, -6, 6, 2160, 2640, 1455, 255, JakajaChanged);
-    jakaja_->setAccessibleName("Virranjakaja");
+    CaptionFor(label("Label15", "Virranjakaja", 2160, 2400, 1455, 240), jakaja_);
     teksti_ = label("teksti", QString(), 120, 3240, 1935, 240);
     teksti_->setToolTip("Tietokoneesi nopeus");
     Nopeus_ = scrollBar("Nopeus", Qt::Horizontal, 0, 7, 120, 3480, 1935, 255, NopeusChanged);

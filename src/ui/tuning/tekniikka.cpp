@@ -140,6 +140,12 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 0.9);
     automaatti_->setFont(bold);
+    // The caption is long for the column under the list: a smaller letter
+    // keeps it whole.
+    while (automaatti_->sizeHint().width() > automaatti_->width() && bold.pointSizeF() > 5) {
+        bold.setPointSizeF(bold.pointSizeF() - 0.25);
+        automaatti_->setFont(bold);
+    }
     automaatti_->setToolTip(
         QString::fromUtf8("Asentaa osat suoraan oston yhteydessä. Tämä nopeuttaa osien ostoa ja "
                           "asennusta huomattavasti."));
