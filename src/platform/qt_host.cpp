@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -82,7 +83,28 @@ bool QtHost::musicRelease(SoundControl c) { return audio_->releaseMusic(c); }
 bool QtHost::openDocument(const std::string& path) {
     const auto file = folder_.Find(path);
     if (!file) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(NativePath(*file)));
+    const QString document = NativePath(*file);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt counts xdg-open started as the document opened, even when it then
+    // finds no program for it; its exit says which. One still running after
+    // a moment has handed the file to a viewer that stays in front.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        constexpr int kOpenerAnswerMs = 2000;
+        auto* process = new QProcess(qApp);
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(opener, {document});
+        if (!process->waitForStarted()) {
+            process->deleteLater();
+            return false;
+        }
+        if (!process->waitForFinished(kOpenerAnswerMs)) return true;
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    }
+#endif
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
 bool QtHost::startProgram(const std::string& path) {

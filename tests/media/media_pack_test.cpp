@@ -25,12 +25,12 @@ namespace {
 using namespace media_test;
 
 QStringList screenPictures() {
-    QStringList names = {"sinitausta", "tausta",     "palkki",    "ladataan",   "ladataan2",
-                         "kalenteri",  "rahataulu",  "visa",      "visa2",      "kiskuri",
-                         "asfaltti",   "maailma",    "tilanne",   "spontausta", "ruutulippu",
-                         "konehuone",  "säädöt",     "lehti",     "punatausta", "tallitausta",
-                         "tekniikka",  "tie",        "taulukko",  "bensa",      "tankki",
-                         "ilokaasu",   "mmcup",      "pikkutalli", "pikkuturbo"};
+    QStringList names = {"sinitausta", "tausta",    "palkki",     "ladataan",   "ladataan2",
+                         "kalenteri",  "rahataulu", "visa",       "visa2",      "kiskuri",
+                         "asfaltti",   "maailma",   "tilanne",    "spontausta", "ruutulippu",
+                         "konehuone",  "säädöt",    "lehti",      "punatausta", "tallitausta",
+                         "tekniikka",  "tie",       "taulukko",   "bensa",      "tankki",
+                         "ilokaasu",   "mmcup",     "pikkutalli", "pikkuturbo"};
     for (int i = 1; i <= 6; ++i) names << QString("tietausta_%1").arg(i);
     for (const char* part : {"moottori", "kansi", "nokka", "kaasari", "loota", "perä", "ahdin",
                              "cooler", "pako", "putki", "vanne", "kumi", "imu", "alusta"})
@@ -382,27 +382,37 @@ TEST(MediaPack, DesktopIconAtEachSize) {
     }
 }
 
-// Every folder the manual names is there under exactly that spelling, and saved games and
-// garage files have that one place only.
+// Every folder the manual names is spelt as it is on disk as far as the pack makes it (the
+// game makes the rest, such as the time slips' folder, when first needed), and saved games
+// and garage files have that one place only.
 TEST(MediaPack, ManualNamesTheFoldersAsTheyAreOnDisk) {
     const QString html = QString::fromUtf8(readAll(*resolve("/Ohjekirja.htm")));
     const QRegularExpression code(QStringLiteral("<code>(Data[/\\\\][^<]+)</code>"));
     QStringList named;
     for (const auto& m : code.globalMatch(html)) named << m.captured(1);
-    EXPECT_EQ(named, QStringList({"Data/Tilanteet", "Data/Talli"}));
+    for (const char* packed : {"Data/Tilanteet", "Data/Talli"}) EXPECT_TRUE(named.contains(packed));
     for (const QString& folder : named) {
         SCOPED_TRACE(folder.toStdString());
         QString at = kGame;
         for (const QString& part : folder.split('/')) {
-            EXPECT_TRUE(QDir(at).entryList(QDir::Dirs).contains(part)) << "spelt differently";
+            const QStringList there = QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            const bool spelt = there.contains(part);
+            EXPECT_TRUE(spelt || !std::any_of(there.begin(), there.end(),
+                                              [&](const QString& e) {
+                                                  return e.compare(part, Qt::CaseInsensitive) == 0;
+                                              }))
+                << "spelt differently";
+            if (!spelt) break;
             at += "/" + part;
         }
+    }
+    for (const QString& folder : {QString("Data/Tilanteet"), QString("Data/Talli")}) {
         int places = 0;
         for (const QString& top : QDir(kGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (top.compare("data", Qt::CaseInsensitive) == 0 &&
                 QFileInfo(kGame + "/" + top + "/" + folder.section('/', 1)).isDir())
                 ++places;
-        EXPECT_EQ(places, 1);
+        EXPECT_EQ(places, 1) << folder.toStdString();
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/audio_control.h"
@@ -110,6 +112,38 @@ TEST(QtHostPrograms, StartsOnlyAProgramOfTheProgramFolder) {
     EXPECT_FALSE(host.startProgram("/puuttuu"));
     EXPECT_FALSE(host.startProgram("/../aloita"));
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The desktop's opener is asked, and its answer is the answer: one that found
+// no program for the file says so by its exit.
+TEST(QtHostDocuments, OpeningFollowsTheOpenersAnswer) {
+    test::TempFolder bin;
+    bin.write("xdg-open",
+              "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\n"
+              "exit \"$(cat \"$(dirname \"$0\")/answer\")\"\n");
+    std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray(bin.path().c_str()) + ":" + path);
+
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    QtHost host{folder, std::make_unique<NoAudio>()};
+    dir.write("Ohjekirja.htm", "<html></html>");
+    for (const auto& [answer, opened] : {std::pair{"0", true}, std::pair{"3", false}}) {
+        SCOPED_TRACE(answer);
+        bin.write("answer", answer);
+        std::filesystem::remove(bin.path() / "asked");
+        EXPECT_EQ(host.openDocument("/ohjekirja.htm"), opened);
+        std::ifstream asked(bin.path() / "asked");
+        const std::string document((std::istreambuf_iterator<char>(asked)), {});
+        EXPECT_EQ(document, (dir.path() / "Ohjekirja.htm").string());
+    }
+    std::filesystem::remove(bin.path() / "asked");
+    EXPECT_FALSE(host.openDocument("/puuttuu.htm"));
+    EXPECT_FALSE(std::filesystem::exists(bin.path() / "asked")) << "nothing to ask about";
+    qputenv("PATH", path);
+}
+#endif
 
 }  // namespace
 }  // namespace vorsti

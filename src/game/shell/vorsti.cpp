@@ -1,7 +1,9 @@
 #include "game/shell/vorsti.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/cars/performance.h"
 #include "game/cars/talli.h"
@@ -71,8 +73,22 @@ void PointerOverOhjeet(Context& cx) {
 
 void OhjeetClicked(Context& cx) {
     PlayMenuSound(cx, kClickSound);
-    if (cx.folder.Exists(kManual) && cx.host.openDocument(kManual)) return;
-    cx.host.message("Ohjekirjaa ei löydetty. Avaa ohjekirja manualisesti pelin pää kansiosta.");
+    auto file = cx.folder.Find(kManual);
+    if (!file) {
+        cx.host.message("Ohjekirjaa ei löydetty. Avaa ohjekirja manualisesti pelin pää kansiosta.");
+        return;
+    }
+    if (cx.host.openDocument(kManual)) return;
+    // The manual is there but nothing on this machine opens it: the player
+    // needs to know where it is to open it by hand.
+    std::error_code ec;
+    auto full = std::filesystem::absolute(*file, ec);
+    if (ec) full = *file;
+    const auto text = full.make_preferred().u8string();
+    cx.host.message(
+        "Ohjekirjaa ei voitu avata, koska koneelta ei löytynyt ohjelmaa, joka avaa sen. "
+        "Ohjekirja on tiedostossa " +
+        std::string(text.begin(), text.end()) + ".");
 }
 
 void Label8Clicked(Context& cx) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,16 +100,21 @@ TEST_F(GameTest, VisaAndManualLinkLightOnceAndGoOutWithTheMenu) {
 TEST_F(GameTest, ManualLinkOpensTheManualOrExplains) {
     const std::string missing =
         "Ohjekirjaa ei löydetty. Avaa ohjekirja manualisesti pelin pää kansiosta.";
+    const std::string cannotOpen =
+        "Ohjekirjaa ei voitu avata, koska koneelta ei löytynyt ohjelmaa, joka avaa sen. "
+        "Ohjekirja on tiedostossa ";
     struct Case {
         bool present;
         bool opens;
-        bool explains;
+        const std::string* says;  // nullptr: no message
     };
-    for (const Case c :
-         {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}}) {
+    for (const Case c : {Case{true, true, nullptr}, Case{true, false, &cannotOpen},
+                         Case{false, true, &missing}, Case{false, false, &missing}}) {
         test::RecordingHost h;
         h.openSucceeds = c.opens;
         test::TempFolder d;
+        // Spelt as the player's copy may spell it: the message names the
+        // file as it is.
         if (c.present) d.write("ohjekirja.HTM", "<html></html>");
         const Folder f(d.path());
         Context x{g, random, h, f};
@@ -117,8 +123,19 @@ TEST_F(GameTest, ManualLinkOpensTheManualOrExplains) {
                   (std::vector<std::string>{"soundSetSlot(Alku,1)", "soundPlaySample(Alku,once)"}));
         EXPECT_EQ(h.openedDocuments, c.present ? std::vector<std::string>{"/Ohjekirja.htm"}
                                                : std::vector<std::string>{});
-        EXPECT_EQ(h.saw(missing), c.explains);
-        EXPECT_EQ(h.messages.size(), c.explains ? 1u : 0u);
+        if (!c.says) {
+            EXPECT_TRUE(h.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(h.messages.size(), 1u);
+        if (c.says == &missing) {
+            EXPECT_EQ(h.messages[0].text, missing);
+        } else {
+            const auto where = std::filesystem::absolute(d.path() / "ohjekirja.HTM").u8string();
+            EXPECT_EQ(h.messages[0].text,
+                      cannotOpen + std::string(where.begin(), where.end()) + ".");
+        }
+        EXPECT_EQ(h.messages[0].title, "");
     }
 }
 
