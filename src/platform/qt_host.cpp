@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -92,16 +93,27 @@ bool QtHost::openDocument(const std::string& path) {
     if (!opener.isEmpty()) {
         constexpr int kOpenerAnswerMs = 2000;
         auto* process = new QProcess(qApp);
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         process->start(opener, {document});
         if (!process->waitForStarted()) {
-            process->deleteLater();
+            delete process;
             return false;
         }
-        if (!process->waitForFinished(kOpenerAnswerMs)) return true;
-        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        // The window goes on painting while the opener answers; the player's
+        // input waits until it has.
+        QEventLoop wait;
+        QTimer::singleShot(kOpenerAnswerMs, &wait, &QEventLoop::quit);
+        QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
+        if (process->state() != QProcess::NotRunning) wait.exec(QEventLoop::ExcludeUserInputEvents);
+        if (process->state() != QProcess::NotRunning) {
+            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            return true;
+        }
+        const bool opened =
+            process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
     }
 #endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
