@@ -122,6 +122,10 @@ bool PictureAccepted(Context& cx, const std::string& name, const PictureCodec& c
 
 }  // namespace
 
+std::string UnreadablePicture(std::string_view name) {
+    return "Kuvaa " + Text(name) + " ei voitu lukea. Valitse toinen kuva.";
+}
+
 std::string NextRating(std::string_view rating) {
     const auto level = Level(rating);
     if (!level || *level + 1 >= kRatingLevels) return "*";
@@ -226,7 +230,11 @@ void PreviewPicture(Context& cx, const std::string& name, const PictureCodec& co
     // A picture that cannot be taken is not left on show either: loading
     // would otherwise take the one shown before.
     p.autokuva.clear();
-    if (PictureAccepted(cx, name, codec)) p.autokuva = PicturePathOf(name);
+    p.unreadable.clear();
+    if (PictureAccepted(cx, name, codec))
+        p.autokuva = PicturePathOf(name);
+    else
+        p.unreadable = name;
 }
 
 void ExportCarPicture(Context& cx, const PictureCodec& codec) {
@@ -264,7 +272,8 @@ void ImportCarPicture(Context& cx, const PictureCodec& codec) {
     GameRecord& g = cx.g;
     const Picture picture = g.editoi.autokuva;
     if (picture.empty()) {
-        cx.host.message(Text(kNoPicturePreviewed));
+        const std::string& chosen = g.editoi.unreadable;
+        cx.host.message(chosen.empty() ? Text(kNoPicturePreviewed) : UnreadablePicture(chosen));
         return;
     }
     // With no car there is nothing to give the picture to: a picture alone

@@ -46,6 +46,8 @@ inline constexpr std::string_view kPictureTooLarge =
 inline constexpr std::string_view kPictureMissing = "Kuvatiedostoa ei voitu lukea: ";
 inline constexpr std::string_view kPictureNotWritten = "Kuvaa ei voitu tallentaa tiedostoon ";
 inline constexpr std::string_view kNoPicturePreviewed = "Valitse ensin kuva listalta.";
+// Loading after the chosen file could not be shown.
+std::string UnreadablePicture(std::string_view name);
 inline constexpr std::string_view kNoCarForPicture =
     "Sinulla ei ole autoa, jonka kuvan voisi vaihtaa.";
 inline constexpr std::string_view kNoBodyChosen = "Valitse ensin auton kori listalta.";

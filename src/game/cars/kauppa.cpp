@@ -11,8 +11,8 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
-#include "game/tuning/offer_lists.h"
 #include "game/tuning/lehti.h"
+#include "game/tuning/offer_lists.h"
 
 namespace vorsti {
 
@@ -329,11 +329,12 @@ void SellCar(Context& cx) {
                              " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa "
                              "merkkivalintaa odotellaankin jo innoissaan.");
     } else if (n == 2) {
-        PublishRumour(g, "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan "
-                         "auto jolla ajaa " +
-                             t +
-                             ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään "
-                             "varmaa ei ole tiedossa.");
+        PublishRumour(g,
+                      "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan "
+                      "auto jolla ajaa " +
+                          t +
+                          ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään "
+                          "varmaa ei ole tiedossa.");
     }
 }
 
@@ -373,7 +374,9 @@ void CloseKauppa(Context& cx) {
         }};
         for (auto [to, from] : full) *to = *from;
         hub.putsari.value = k.putsari.value;
-        hub.männät.value = k.männät.value;
+        // Forged pistons belong to the engine, not to the model: a car that
+        // comes without them can have them fitted, whatever the last car had.
+        hub.männät = CheckBox{k.männät.value, k.männät.value == 0};
         g.Tekniikka.Combo6Enabled = k.Combo6Enabled;
         for (int n : kOfferCombos) g.Tekniikka.Combo[n].items = k.Combo[n];
     }

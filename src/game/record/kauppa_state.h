@@ -75,6 +75,9 @@ struct EditoiState {
     std::string valittu2 = "Kirjoita tähän nimi";
     std::vector<std::string> File1;
     Picture autokuva;
+    // The file last chosen from `File1` when it could not be shown, so that
+    // loading can say which file failed rather than that none was chosen.
+    std::string unreadable;
 };
 
 }  // namespace vorsti

@@ -139,6 +139,10 @@ void PublishRumour(GameRecord& g, std::string text) {
     g.Lehti.visible = true;
 }
 
+bool MagazineInView(const GameRecord& g) {
+    return g.Lehti.visible && !g.tie.visible && !g.pitkä.visible;
+}
+
 void ChooseAd(Context& cx, int index) {
     LehtiState& l = cx.g.Lehti;
     if (index < 0 || static_cast<std::size_t>(index) >= l.Myynti.size()) return;

@@ -50,6 +50,10 @@ void BuyLehti(Context& cx);
 // Any screen: the magazine comes up with the rumour as its text; nothing
 // else of the issue changes.
 void PublishRumour(GameRecord& g, std::string text);
+// Whether the magazine is in front of the player: up, and no race screen in
+// front of it. A story a race brings waits until its result is closed, so the
+// player reads how the race went before what the papers make of it.
+bool MagazineInView(const GameRecord& g);
 
 // Choosing line `index` of `Myynti`.
 void ChooseAd(Context& cx, int index);

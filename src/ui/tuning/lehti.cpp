@@ -171,7 +171,7 @@ QPushButton* Lehti::button(QWidget* parent, const char* name, const QString& tex
     return b;
 }
 
-bool Lehti::wanted() const { return g().Lehti.visible; }
+bool Lehti::wanted() const { return MagazineInView(g()); }
 
 void Lehti::refresh() {
     const LehtiState& l = g().Lehti;

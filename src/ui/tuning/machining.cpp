@@ -61,27 +61,38 @@ constexpr JobPlace kPlaces[] = {
 };
 static_assert(std::size(kPlaces) == kMachiningJobCount);
 
+constexpr QColor kUnavailableText(0x6e, 0x6e, 0x6e);
+
 constexpr int kBoxWidth = 3855;
 constexpr int kBoxHeight = 375;
 
 QString Caption(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::tasapaino: return Q(v.tasapainoCaption);
-        case MachiningJob::avarrettu: return Q(v.avarrettuCaption);
-        case MachiningJob::venttiilit: return Q(v.venttiilitCaption);
-        case MachiningJob::männät: return Q(v.männätCaption);
-        default: return Q(JobInfo(job).caption);
+        case MachiningJob::tasapaino:
+            return Q(v.tasapainoCaption);
+        case MachiningJob::avarrettu:
+            return Q(v.avarrettuCaption);
+        case MachiningJob::venttiilit:
+            return Q(v.venttiilitCaption);
+        case MachiningJob::männät:
+            return Q(v.männätCaption);
+        default:
+            return Q(JobInfo(job).caption);
     }
 }
 
 bool Shown(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::ahto: return v.ahtoVisible;
-        case MachiningJob::sips: return v.sipsVisible;
-        case MachiningJob::ilokaasu: return v.ilokaasuVisible;
-        default: return true;
+        case MachiningJob::ahto:
+            return v.ahtoVisible;
+        case MachiningJob::sips:
+            return v.sipsVisible;
+        case MachiningJob::ilokaasu:
+            return v.ilokaasuVisible;
+        default:
+            return true;
     }
 }
 
@@ -100,7 +111,11 @@ MachiningPanel::MachiningPanel(Session& session, QWidget* panel) : session_(sess
         box->setAutoFillBackground(true);
         QPalette pal = box->palette();
         pal.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
-        pal.setColor(QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+        // A job that cannot be bought (owned, or not for this car) reads grey
+        // but stays legible on the panel's light grey.
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, kUnavailableText);
         box->setPalette(pal);
         box->setCursor(Qt::PointingHandCursor);
         if (*place.tip) box->setToolTip(QString::fromUtf8(place.tip));

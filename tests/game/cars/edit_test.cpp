@@ -459,6 +459,37 @@ TEST_F(EditTest, LoadingNeedsAPictureACarAndAFileStillWhole) {
     EXPECT_EQ(g.Vorsti.Auto, "Picture2");
 }
 
+TEST_F(EditTest, LoadingAfterAFileThatCouldNotBeShownNamesThatFile) {
+    g.Vorsti.Auto = "Picture2";
+    dir.write("maalattu.bmp", BmpBytes(5, 3));
+    dir.write("teksti.bmp", "ei kuva");
+    dir.write("rikki.bmp", BmpBytes(5, 3));
+    struct Case {
+        const char* name;
+        bool decodes;
+    };
+    for (const Case& c :
+         {Case{"teksti.bmp", true}, Case{"rikki.bmp", false}, Case{"poissa.bmp", true}}) {
+        SCOPED_TRACE(c.name);
+        PreviewPicture(cx, "maalattu.bmp", codec);
+        codec.decodes = c.decodes;
+        PreviewPicture(cx, c.name, codec);
+        codec.decodes = true;
+        host.messages.clear();
+        ImportCarPicture(cx, codec);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text,
+                  "Kuvaa " + std::string(c.name) + " ei voitu lukea. Valitse toinen kuva.");
+        EXPECT_EQ(g.Vorsti.Auto, "Picture2");
+    }
+    // A picture that can be shown clears the failure.
+    PreviewPicture(cx, "maalattu.bmp", codec);
+    host.messages.clear();
+    ImportCarPicture(cx, codec);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(g.Vorsti.Auto, "/maalattu.bmp");
+}
+
 TEST(CarPictureSize, BitmapHeadersGiveTheRaceItsBox) {
     EXPECT_EQ(PictureHeaderSize(BmpHeaderOnly(120, -80))->height, 80);
     EXPECT_EQ(PictureHeaderSize(BmpHeaderOnly(120, 80))->width, 120);

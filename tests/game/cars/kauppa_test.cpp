@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/cars/performance.h"
 #include "game/shell/hidden_phrases.h"
+#include "game/tuning/machining.h"
 #include "game/tuning/offer_lists.h"
 #include "game_fixture.h"
 
@@ -690,6 +692,31 @@ TEST_F(Selling, AfterSellingANewCarCanBeBoughtInTheSameVisit) {
     EXPECT_EQ(g.Kauppa.Auto, "Picture2");
     CloseKauppa(cx);
     EXPECT_EQ(g.Vorsti.Auto, "Picture2");
+}
+
+TEST_F(Selling, ForgedPistonsBoughtForTheLastCarCanBeBoughtForTheNext) {
+    g.Vuosi = 1980;
+    g.Raha = 10000;
+    OpenKauppa(cx);
+    VehicleClicked(cx, "Picture2");
+    CloseKauppa(cx);
+    Recalculate(g);  // the cylinder count the price needs
+    MachiningPressed(cx, MachiningJob::männät);
+    ASSERT_EQ(g.Vorsti.männät.value, 1);
+    ASSERT_FALSE(g.Vorsti.männät.enabled);
+
+    OpenKauppa(cx);
+    SellCar(cx);
+    VehicleClicked(cx, "Picture42");
+    CloseKauppa(cx);
+    EXPECT_EQ(g.Vorsti.männät.value, 0);
+    EXPECT_TRUE(g.Vorsti.männät.enabled);
+    Recalculate(g);
+    const int before = g.Raha;
+    MachiningPressed(cx, MachiningJob::männät);
+    EXPECT_EQ(g.Vorsti.männät.value, 1);
+    EXPECT_EQ(g.Raha, before - JobPrice(g, MachiningJob::männät));
+    EXPECT_GT(JobPrice(g, MachiningJob::männät), 0);
 }
 
 TEST_F(Selling, SellingAndBuyingTheSameModelHandsOverTheNewCar) {

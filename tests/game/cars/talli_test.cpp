@@ -110,24 +110,68 @@ TEST_F(GarageTest, DrivingInWritesTheFileLineByLineAndEmptiesTheHub) {
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Auto ajettu talliin");
-    const std::vector<std::string> expected = {
-        std::to_string(before.Hevosvoimat), "25", before.Vorsti.Paino, before.Vorsti.Pytty,
-        "2.0s-4", "vakio kansi", "vakio nokka", "vakio kaasari", "vakio laatikko", "vakio perä",
-        "Garrett T3", "", "vakio imusarja", "vakio sarja", "vakio putkisto", "13´-Peltivanteet",
-        "vakio kumet", "vakio alusta", "7",
-        "1", "False",  // tasapaino
-        "0", "True", "0", "True", "0", "True", "0", "True", "0", "True", "0", "True",
-        "1",           // rajoitin, its value alone
-        "0", "False",  // lukko: front-wheel drive
-        "0", "True", "0", "True",
-        "1", "1",      // putsari, männät
-        "1", "False",  // ahto
-        "True", "17", "24", "0,7", "480",
-        "3", "vakio kansi", "13´-Peltivanteet", "Kilpa nokka",
-        "2", "2.0s-4", "1.8s-4",  // Combo1
-        "0", "0",                 // Combo2, Combo4
-        "1", "vakio laatikko",    // Combo5
-        "0", "0"};                // Combo7, Combo8
+    const std::vector<std::string> expected = {std::to_string(before.Hevosvoimat),
+                                               "25",
+                                               before.Vorsti.Paino,
+                                               before.Vorsti.Pytty,
+                                               "2.0s-4",
+                                               "vakio kansi",
+                                               "vakio nokka",
+                                               "vakio kaasari",
+                                               "vakio laatikko",
+                                               "vakio perä",
+                                               "Garrett T3",
+                                               "",
+                                               "vakio imusarja",
+                                               "vakio sarja",
+                                               "vakio putkisto",
+                                               "13´-Peltivanteet",
+                                               "vakio kumet",
+                                               "vakio alusta",
+                                               "7",
+                                               "1",
+                                               "False",  // tasapaino
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "1",  // rajoitin, its value alone
+                                               "0",
+                                               "False",  // lukko: front-wheel drive
+                                               "0",
+                                               "True",
+                                               "0",
+                                               "True",
+                                               "1",
+                                               "1",  // putsari, männät
+                                               "1",
+                                               "False",  // ahto
+                                               "True",
+                                               "17",
+                                               "24",
+                                               "0,7",
+                                               "480",
+                                               "3",
+                                               "vakio kansi",
+                                               "13´-Peltivanteet",
+                                               "Kilpa nokka",
+                                               "2",
+                                               "2.0s-4",
+                                               "1.8s-4",  // Combo1
+                                               "0",
+                                               "0",  // Combo2, Combo4
+                                               "1",
+                                               "vakio laatikko",  // Combo5
+                                               "0",
+                                               "0"};  // Combo7, Combo8
     EXPECT_EQ(folder.ReadLines("Data/Talli/Volvo.tal"), expected);
     EXPECT_NE(before.Vorsti.Pytty, "0");
     // Single-byte text with CRLF line ends.
@@ -209,6 +253,27 @@ TEST_F(GarageTest, DrivingOutBringsBackEverythingTheFileHolds) {
     EXPECT_EQ(g.Vorsti.Väli, before.Vorsti.Väli);
 }
 
+TEST_F(GarageTest, AKeptCarBringsBackItsOwnForgedPistonsNotTheLastCars) {
+    // The hub's box as the car driven in last left it.
+    struct Case {
+        int kept;
+        CheckBox lastCar, expected;
+    };
+    for (const Case& c : {Case{0, {1, false}, {0, true}}, Case{1, {0, true}, {1, false}}}) {
+        SCOPED_TRACE(c.kept);
+        g.Vorsti.Auto = "Picture12";
+        g.Kauppa.Auto = "Picture12";
+        g.Vorsti.männät = CheckBox{c.kept, c.kept == 0};
+        DriveIn(cx);
+        g.Vorsti.männät = c.lastCar;
+        GarageFileClicked(cx, "Volvo.tal");
+        DriveOut(cx);
+        ASSERT_EQ(g.Vorsti.Auto, "Picture12");
+        EXPECT_EQ(g.Vorsti.männät.value, c.expected.value);
+        EXPECT_EQ(g.Vorsti.männät.enabled, c.expected.enabled);
+    }
+}
+
 TEST_F(GarageTest, RefusalsSayWhyAndChangeNothing) {
     struct Case {
         const char* what;
@@ -279,8 +344,7 @@ TEST_F(GarageTest, ACarThatCannotBeWrittenStaysInUse) {
         std::function<void()> spoil;
     };
     for (const Case& c : {
-             Case{"a part name the code page lacks",
-                  [this] { g.Tekniikka.osat.push_back("車"); }},
+             Case{"a part name the code page lacks", [this] { g.Tekniikka.osat.push_back("車"); }},
              Case{"a folder where the file would go",
                   [this] {
                       std::filesystem::create_directories(dir.path() / "Data/Talli/Volvo.tal");
@@ -323,8 +387,7 @@ TEST_F(GarageTest, TheCodeOnLineTwoGivesTheCarItsPicture) {
     };
     for (const Case& c : {Case{"68", "", "Picture66"}, Case{"54", "", "Picture66"},
                           Case{"1", "", "Mopo"}, Case{" 101 ", "", "Mopo"},
-                          Case{"76", "/omat/kuva.bmp", "/omat/kuva.bmp"},
-                          Case{"76", "", "Oma"}}) {
+                          Case{"76", "/omat/kuva.bmp", "/omat/kuva.bmp"}, Case{"76", "", "Oma"}}) {
         SCOPED_TRACE(c.code);
         g.Vorsti.Auto.clear();
         g.Kauppa.Oma = c.oma;
@@ -430,8 +493,8 @@ TEST_F(GarageTest, ADamagedFileOpensAsFarAsItCanOrStaysInTheGarage) {
         {"a code of no car", "100\r\n200\r\n", false, false},
         {"binary", std::string("\0\xff\x01\r\n\x80", 6), false, false},
         {"cut after the slots", "100\r\n25\r\n1200\r\n4\r\n2.0s-4\r\n", true, false},
-        {"a count past the end", "100\r\n25\r\n1200\r\n4\r\n" + std::string(45, '\n') + "999\r\nx\r\n",
-         true, false},
+        {"a count past the end",
+         "100\r\n25\r\n1200\r\n4\r\n" + std::string(45, '\n') + "999\r\nx\r\n", true, false},
         {"LF line ends and blanks", " 100 \n 25 \n1200\n4\n", true, false},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "game/racing/quarter_mile.h"
+#include "game/racing/season.h"
+#include "game/tuning/lehti.h"
 #include "race_fixture.h"
 
 namespace vorsti::test {
@@ -295,6 +297,43 @@ TEST_F(Breakdown, NewsOfABreakdownGoesToTheMagazine) {
             EXPECT_FALSE(g.Lehti.visible);
         }
     }
+}
+
+TEST_F(Breakdown, TheNewsWaitsBehindTheResultUntilItIsClosed) {
+    Launch();
+    TicksTo(70);
+    RaceKeyDown(cx, RaceKey::Space);
+    g.tie.läikkä.visible = true;
+    g.tie.hp = 100;
+    g.race.Omavauhti = 160;
+    g.tie.sinäBox.Top = 8400;
+    g.tie.vastusBox.Top = 9000;
+    for (double v : {0.9, 0.9, 0.9, 0.5, 0.0}) random.push(v);
+    const int before = random.draws;
+    RaceTick(cx);
+    // The story is drawn at the line, as ever, and waits behind the result.
+    EXPECT_EQ(random.draws - before, 5);
+    EXPECT_EQ(random.left(), 0u);
+    ASSERT_TRUE(g.tie.Tulos);
+    const std::string story = g.Lehti.Text1;
+    ASSERT_EQ(story.rfind("Sinä - Racing team hajotti taas tekniikan.", 0), 0u);
+    EXPECT_TRUE(g.Lehti.visible);
+    EXPECT_FALSE(MagazineInView(g));
+
+    // Closing the result draws what it draws without a story too.
+    GameRecord quiet = g;
+    quiet.Lehti = LehtiState{};
+    Context quietCx{quiet, random, host, folder};
+    int draws = random.draws;
+    CloseRace(quietCx);
+    const int quietDraws = random.draws - draws;
+    draws = random.draws;
+    CloseRace(cx);
+    EXPECT_EQ(random.draws - draws, quietDraws);
+    EXPECT_FALSE(g.tie.visible);
+    EXPECT_TRUE(MagazineInView(g));
+    EXPECT_EQ(g.Lehti.Text1, story);
+    EXPECT_FALSE(MagazineInView(quiet));
 }
 
 }  // namespace

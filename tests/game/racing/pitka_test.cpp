@@ -11,6 +11,7 @@
 #include "game/racing/breakdowns.h"
 #include "game/racing/pitka_texts.h"
 #include "game/racing/race_support.h"
+#include "game/tuning/lehti.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 
@@ -1000,6 +1001,33 @@ TEST_F(Thousand, AWholeRaceRunsToTheLine) {
     // by at most one tick's drift.
     EXPECT_GE(g.pitkä.sinäBox.Left, -10 - 2 * g.race.Ohjausaskel);
     EXPECT_LE(g.pitkä.sinäBox.Left, 1800 + 2 * g.race.Ohjausaskel);
+}
+
+TEST_F(Thousand, AFalseStartInTheNewsWaitsBehindTheResultUntilItIsClosed) {
+    Launch();
+    TicksTo(3);
+    random.push(0.1);  // into the news
+    ThousandKeyDown(cx, PitkäKey::Space);
+    EXPECT_EQ(random.left(), 0u);
+    ASSERT_TRUE(g.pitkä.Tulos);
+    const std::string story = g.Lehti.Text1;
+    ASSERT_FALSE(story.empty());
+    EXPECT_TRUE(g.Lehti.visible);
+    EXPECT_FALSE(MagazineInView(g));
+
+    random.fallback = 0.5;
+    GameRecord quiet = g;
+    quiet.Lehti = LehtiState{};
+    Context quietCx{quiet, random, host, folder};
+    int draws = random.draws;
+    CloseThousand(quietCx);
+    const int quietDraws = random.draws - draws;
+    draws = random.draws;
+    CloseThousand(cx);
+    EXPECT_EQ(random.draws - draws, quietDraws);
+    EXPECT_FALSE(g.pitkä.visible);
+    EXPECT_TRUE(MagazineInView(g));
+    EXPECT_EQ(g.Lehti.Text1, story);
 }
 
 }  // namespace

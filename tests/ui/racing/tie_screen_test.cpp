@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "game/racing/quarter_mile.h"
 #include "screen_fixture.h"
 #include "scripted_random.h"
 #include "stock_car.h"
@@ -90,6 +92,45 @@ TEST_F(TieScreen, SpaceBeforeTheLightsIsAFalseStartAndKeskeytäNeverTakesTheKeys
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(control<QLabel>(race, "Voittaja")->text(), "Varaslähtö");
     EXPECT_TRUE(control<QLabel>(race, "Tulos")->isVisible());
+}
+
+// Whether the stage shows `w` (or one of its children) at its centre.
+bool OnTop(QWidget* stage, QWidget* w) {
+    QWidget* hit = stage->childAt(w->mapTo(stage, w->rect().center()));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+TEST_F(TieScreen, ABreakdownsNewsComesUpOnlyWhenTheResultIsClosed) {
+    QTest::mouseClick(control<QPushButton>(hub, "Command5"), Qt::LeftButton);
+    ASSERT_TRUE(race->isVisible());
+    session.act([this](Context& cx) {
+        GameRecord& g = cx.g;
+        while (g.race.Lähtölaskuri < 70 && g.tie.Timer2.running()) PreStartTick(cx);
+        RaceKeyDown(cx, RaceKey::Space);
+        g.tie.läikkä.visible = true;
+        g.tie.hp = 100;
+        g.race.Omavauhti = 160;
+        g.tie.sinäBox.Top = 8400;
+        g.tie.vastusBox.Top = 9000;
+        // Nothing breaks on the last tick; the story is the first one.
+        for (double v : {0.9, 0.9, 0.9, 0.5, 0.0}) random.push(v);
+        RaceTick(cx);
+    });
+    const GameRecord& g = session.g();
+    ASSERT_TRUE(g.tie.Tulos);
+    ASSERT_TRUE(g.Lehti.visible);
+    Screen* lehti = screenNamed("Lehti");
+    ASSERT_NE(lehti, nullptr);
+    EXPECT_FALSE(lehti->isVisible());
+    auto* close = control<QPushButton>(race, "Command1");
+    for (const char* name : {"Tulos", "Voittaja", "Command1"})
+        EXPECT_TRUE(OnTop(&stage, control<QWidget>(race, name))) << name;
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(race->isVisible());
+    ASSERT_TRUE(lehti->isVisible());
+    EXPECT_TRUE(OnTop(&stage, lehti));
+    EXPECT_EQ(control<QPlainTextEdit>(lehti, "Text1")->toPlainText().toStdString(), g.Lehti.Text1);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 
 #include "game/cars/performance.h"
 #include "screen_fixture.h"
@@ -87,6 +91,38 @@ TEST_F(MachiningPanelScreen, DecliningTheGearboxCreditLeavesItUnticked) {
     QTest::mouseClick(välitys, Qt::LeftButton);
     EXPECT_EQ(session.g().Raha, -1500);
     EXPECT_EQ(session.g().Vorsti.Välitys.value, 1);
+}
+
+// The darkest ink of a box's caption, as the box draws itself.
+int DarkestCaptionInk(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const QImage image = box->grab(caption).toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+TEST_F(MachiningPanelScreen, AJobThatCannotBeBoughtIsDrawnGreyButReadable) {
+    open(5000);
+    QCheckBox* kori = control<QCheckBox>("kori");
+    QCheckBox* lukko = control<QCheckBox>("lukko");  // front-wheel drive
+    ASSERT_TRUE(kori->isEnabled());
+    ASSERT_FALSE(lukko->isEnabled());
+    const int background = qGray(kori->palette().color(QPalette::Window).rgb());
+    const int offered = DarkestCaptionInk(kori);
+    const int unavailable = DarkestCaptionInk(lukko);
+    EXPECT_LT(offered, 40);
+    EXPECT_GT(unavailable, offered + 60);
+    EXPECT_LT(unavailable, background - 80);
+
+    // A bought job turns grey with it.
+    QTest::mouseClick(kori, Qt::LeftButton);
+    ASSERT_FALSE(kori->isEnabled());
+    EXPECT_GT(DarkestCaptionInk(kori), offered + 60);
 }
 
 TEST_F(MachiningPanelScreen, BoxesOfLaterYearsAreHidden) {
