@@ -83,7 +83,7 @@ int RankFor(const ToptenState& t, std::string_view score) {
 void OpenTopten(Context& cx) {
     ToptenState& t = cx.g.topten;
     t.visible = true;
-    t.Pisteesi = "0";
+    t.Pisteesi.assign(1, '0');  // GCC 12 warns falsely of an overlap for = "0"
     t.Nimesi.clear();
     ReadTopten(cx);
 }
