@@ -295,7 +295,7 @@ void Pitka::refresh() {
     Kaasua_->setVisible(s.Kaasua);
     if (s.Kaasua) Kaasua_->resize(std::max(1, Px(s.KaasuaWidth)), Kaasua_->height());
     Keskeytä_->setVisible(s.Keskeytä);
-    ShowPauseToReaders(road_, ThousandPaused(g()));
+    ShowRoadToReaders(road_, ThousandPaused(g()), s.valot, lights);
     road_->update();
 
     Tulos_->setVisible(s.Tulos);

@@ -379,7 +379,8 @@ void tie::refresh() {
         shownTausta_ = t.tausta;
     }
     katu_->Keskeytä->setVisible(t.Keskeytä);
-    ShowPauseToReaders(katu_, QuarterMilePaused(g()));
+    const StartLight lights[3] = {t.valo1, t.valo2, t.valo3};
+    ShowRoadToReaders(katu_, QuarterMilePaused(g()), t.taulu, lights);
     katu_->update();
 
     Tulos_->setVisible(t.Tulos);
