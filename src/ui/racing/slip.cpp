@@ -282,11 +282,11 @@ void SlipPanel::refresh() {
     const bool quarter = race_ == SlipRace::QuarterMile;
     const bool open = quarter ? g.tie.Tulos && g.tie.slip.open : g.pitkä.Tulos && g.pitkä.slip.open;
     if (!open) {
-        if (isVisible()) hide();
+        if (!isHidden()) hide();
         return;
     }
     card_->show(quarter ? QuarterMileSlip(g) : ThousandSlip(g));
-    if (!isVisible()) {
+    if (isHidden()) {
         setVisible(true);
         close_->setFocus();
     }
