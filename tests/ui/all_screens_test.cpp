@@ -9,11 +9,16 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/cars/kauppa.h"
 #include "game/cars/vehicle_catalogue.h"
@@ -450,6 +455,164 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     ExpectReadable(session, stage, "1000 m result");
     session.act(OpenThousandSlip);
     ExpectReadable(session, stage, "1000 m time slip");
+}
+
+// What the bus shows a reader right now under `stage`, by role and name.
+std::vector<QAccessibleInterface*> Showing(QWidget& stage, QAccessible::Role role,
+                                           const QString& name) {
+    std::vector<QAccessibleInterface*> tree, found;
+    Walk(QAccessible::queryAccessibleInterface(&stage), tree);
+    for (QAccessibleInterface* i : tree)
+        if (i->role() == role && i->text(QAccessible::Name) == name && !i->state().invisible)
+            found.push_back(i);
+    return found;
+}
+
+void Press(QAccessibleInterface* i) {
+    ASSERT_NE(i->actionInterface(), nullptr);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Over the result the reader finds the slip's own "Sulje", one of its
+// name, and pressing it closes the slip.
+TEST_F(AllScreens, TheTimeSlipsSuljeIsTheOneAReaderFinds) {
+    stage.show();
+    for (const char* race : {"tie", "pitkä"}) {
+        const bool quarter = race == std::string("tie");
+        session.act([quarter](Context& cx) {
+            ScreenState& s = quarter ? static_cast<ScreenState&>(cx.g.tie) : cx.g.pitkä;
+            s.visible = true;
+            (quarter ? cx.g.tie.Tulos : cx.g.pitkä.Tulos) = true;
+        });
+        session.act(quarter ? OpenQuarterMileSlip : OpenThousandSlip);
+        const auto close = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(close.size(), 1u) << race;
+        EXPECT_EQ(close[0]->object(), Find(session, race, "SuljeAikakortti")) << race;
+        EXPECT_EQ(close[0]->text(QAccessible::Description), QStringLiteral("Sulje aikakortti"));
+        EXPECT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Tallenna kuvana")).size(),
+                  1u);
+        // A button pressed through the bus clicks a moment later, as it is drawn.
+        Press(close[0]);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !(quarter ? session.g().tie.slip.open : session.g().pitkä.slip.open); },
+            5000))
+            << race;
+        // The result is back, with its own "Sulje".
+        const auto result = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(result.size(), 1u) << race;
+        EXPECT_EQ(result[0]->object(), Find(session, race, "Command1")) << race;
+        session.act([](Context& cx) { cx.g.tie.visible = cx.g.pitkä.visible = false; });
+    }
+}
+
+// The hub's picture buttons are heard as the word each picture shows and
+// described by their tip.
+TEST_F(AllScreens, TheHubsPictureButtonsAreNamedByTheirWords) {
+    const std::map<QString, QString> words = {
+        {"Command22", "Tilanne"},    {"Command1", "Autokauppa"}, {"Command2", "Tekniikka"},
+        {"Command3", "Työstö"},      {"Command26", "Säädöt"},    {"Command4", "Sponsorit"},
+        {"Command7", "Talli"},       {"Command12", "Taulukko"},  {"Command29", "Pitkäveto"},
+        {"Command19", "Lehti"},      {"command", "Osakisat"},    {"Command23", "1000 m"},
+        {"Command5", "Varttimaili"}, {"Cuppi", "Cup"},           {"Lopeta", "Lopeta"}};
+    for (const auto& [control, word] : words) {
+        QWidget* b = Find(session, "Vorsti", control.toUtf8().constData());
+        ASSERT_NE(b, nullptr) << control.toStdString();
+        EXPECT_EQ(SpokenName(b), word) << control.toStdString();
+        EXPECT_EQ(SpokenDescription(b), b->toolTip()) << control.toStdString();
+    }
+    EXPECT_EQ(SpokenDescription(Find(session, "Vorsti", "Command7")),
+              QStringLiteral("Tilanne katsaus tallin puolelle."));
+}
+
+// Each road is described by its start lights as they change (Qt tells the
+// bus of each change); the dark lights say nothing.
+TEST_F(AllScreens, TheRoadTellsAReaderTheStartLights) {
+    struct Race {
+        const char* screen;
+        const char* road;
+        std::function<void(GameRecord&, StartLight, StartLight)> light;
+    };
+    const Race races[] = {
+        {"tie", "katu",
+         [](GameRecord& g, StartLight first, StartLight rest) {
+             g.tie.visible = g.tie.taulu = true;
+             g.tie.valo1 = first;
+             g.tie.valo2 = g.tie.valo3 = rest;
+         }},
+        {"pitkä", "tie",
+         [](GameRecord& g, StartLight first, StartLight rest) {
+             g.pitkä.visible = g.pitkä.valot = true;
+             g.pitkä.valo1 = first;
+             g.pitkä.valo2 = g.pitkä.valo3 = rest;
+         }},
+    };
+    using L = StartLight;
+    for (const Race& r : races) {
+        QWidget* road = Find(session, r.screen, r.road);
+        ASSERT_NE(road, nullptr) << r.screen;
+        const std::tuple<L, L, const char*> steps[] = {{L::musta, L::musta, ""},
+                                                       {L::punanen, L::musta, "Punainen valo"},
+                                                       {L::punanen, L::punanen, "Punainen valo"},
+                                                       {L::vihree, L::vihree, "Vihreä valo"}};
+        for (const auto& [first, rest, said] : steps) {
+            session.act([&](Context& cx) { r.light(cx.g, first, rest); });
+            EXPECT_EQ(SpokenDescription(road), QString::fromUtf8(said)) << r.screen;
+        }
+        session.act([](Context& cx) {
+            cx.g.tie.visible = cx.g.pitkä.visible = false;
+            cx.g.tie.taulu = cx.g.pitkä.valot = false;
+        });
+    }
+}
+
+// Set through the accessibility interface, the team name returns to the
+// reader at once; the phrase's message comes after.
+TEST_F(AllScreens, ANameSetByAReaderReturnsBeforeItsMessage) {
+    session.act([](Context& cx) {
+        cx.g.Alku.visible = false;
+        cx.g.Vorsti.visible = cx.g.Vorsti.talli2 = true;
+    });
+    QWidget* kuski = Find(session, "Vorsti", "Kuski");
+    QAccessibleEditableTextInterface* edit =
+        QAccessible::queryAccessibleInterface(kuski)->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    const int chars = int(SpokenText(kuski).size());
+    host.messages.clear();
+    edit->replaceText(0, chars, QStringLiteral("Salamakasmark"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_NE(session.g().Vorsti.Kuski, "Salamakasmark");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(session.g().Vorsti.Kuski, "Salamakasmark");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Vorstiajojen toiminta kassa nostettu...");
+}
+
+// A reader's press on a row is the player's click on it, run once the
+// reader's call has returned; the rows of a list out of sight say so.
+TEST_F(AllScreens, AReaderChoosesARowAsAClickDoes) {
+    stage.show();
+    auto* list = qobject_cast<QListWidget*>(Find(session, "Alku", "Vuosilista"));
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_EQ(iface->childCount(), list->count());
+    QAccessibleInterface* row = iface->child(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), list->item(2)->text());
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_FALSE(row->state().invisible);
+    EXPECT_EQ(iface->indexOfChild(row), 2);
+    const std::string year = session.g().Alku.Vuosiluku;
+    Press(row);
+    EXPECT_EQ(session.g().Alku.Vuosiluku, year);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_NE(session.g().Alku.Vuosiluku, year);
+    EXPECT_TRUE(row->state().selected);
+
+    session.act([](Context& cx) { cx.g.Alku.visible = false; });
+    ASSERT_FALSE(list->isVisible());
+    for (int i = 0; i < iface->childCount(); ++i)
+        EXPECT_TRUE(iface->child(i)->state().invisible) << i;
 }
 
 // The program builds the start screen at once and every other screen the

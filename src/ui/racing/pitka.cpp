@@ -298,7 +298,9 @@ void Pitka::refresh() {
     ShowRoadToReaders(road_, ThousandPaused(g()), s.valot, lights);
     road_->update();
 
-    Tulos_->setVisible(s.Tulos);
+    // The slip lies whole over the result: hidden under it, the result's own
+    // "Sulje" is not one a screen reader finds beside the slip's.
+    Tulos_->setVisible(s.Tulos && !s.slip.open);
     if (s.Tulos) {
         if (shownTulos_ != g().Osa.background) {
             Tulos_->setPixmap(LoadPicture(session_.folder(), g().Osa.background));

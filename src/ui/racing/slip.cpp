@@ -267,7 +267,8 @@ SlipPanel::SlipPanel(Session& session, QWidget* parent, SlipRace race)
     save_->setGeometry(kCardWidth - 250, kCardHeight + 12, 140, 32);
     close_ = new QPushButton(QStringLiteral("Sulje"), this);
     close_->setObjectName(QStringLiteral("SuljeAikakortti"));
-    close_->setAccessibleName(QStringLiteral("Sulje aikakortti"));
+    close_->setAccessibleName(close_->text());
+    close_->setToolTip(QStringLiteral("Sulje aikakortti"));
     close_->setGeometry(kCardWidth - 100, kCardHeight + 12, 100, 32);
     hide();
 
