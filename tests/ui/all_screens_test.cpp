@@ -5,17 +5,26 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "game/cars/kauppa.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/money/spon.h"
 #include "game/racing/season.h"
+#include "game/racing/slip.h"
 #include "game/racing/veikkaus.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
@@ -59,9 +68,27 @@ const std::map<QString, QStringList>& ExpectedControls() {
           "Huippunopeus2", "Ennätysaika", "Ennätysnopeus", "Rikki", "Command1", "Aikakortti",
           "AikakorttiPaneeli", "Nopeuskäyrä", "TallennaKuvana", "SuljeAikakortti"}},
         {"pitkä",
-         {"tie", "valo1", "valo2", "valo3", "matka", "Kaasua", "Keskeytä", "Tulos", "Voittaja",
-          "Loppuaika", "Palkinto", "Reaktio", "Huippunopeus", "Ennätysaika", "Ennätysnopeus",
-          "Rikki", "Command1", "Aikakortti", "AikakorttiPaneeli", "Nopeuskäyrä", "TallennaKuvana",
+         {"tie",
+          "valo1",
+          "valo2",
+          "valo3",
+          "matka",
+          "Kaasua",
+          "Keskeytä",
+          "Tulos",
+          "Voittaja",
+          "Loppuaika",
+          "Palkinto",
+          "Reaktio",
+          "Huippunopeus",
+          "Ennätysaika",
+          "Ennätysnopeus",
+          "Rikki",
+          "Command1",
+          "Aikakortti",
+          "AikakorttiPaneeli",
+          "Nopeuskäyrä",
+          "TallennaKuvana",
           "SuljeAikakortti"}},
         {"Taulukko",
          {"Label5", "divisioona", "aika", "Label9", "divisioonat", "aikat", "Paikka1", "Paikka10",
@@ -183,7 +210,10 @@ TEST_F(AllScreens, EveryScreenBuildsWithItsNamedControls) {
 // What a screen reader hears on every screen, in the state the game is in:
 // each label with text is named by that text and described by its tip, each
 // text box hands over its text, and everything that takes a click is named.
-void ExpectReadable(const Session& session, const char* state) {
+void ExpectOnTheBus(const Session& session, QWidget& stage, const char* state);
+
+void ExpectReadable(const Session& session, QWidget& stage, const char* state) {
+    ExpectOnTheBus(session, stage, state);
     for (Screen* s : session.screens()) {
         const std::string where = std::string(state) + ": " + s->objectName().toStdString() + ".";
         for (QLabel* l : s->findChildren<QLabel*>()) {
@@ -214,17 +244,90 @@ QWidget* Find(const Session& session, const char* screen, const char* control) {
     return nullptr;
 }
 
+// The tree a screen reader walks: from the window's interface down by
+// child(i), as the accessibility bus hands it out.
+void Walk(QAccessibleInterface* i, std::vector<QAccessibleInterface*>& out, int depth = 0) {
+    if (!i || !i->isValid() || depth > 64) return;
+    out.push_back(i);
+    for (int c = 0; c < i->childCount(); ++c) Walk(i->child(c), out, depth + 1);
+}
+
+// The widget an interface stands for, or for an item of a list the list.
+QWidget* WidgetOf(QAccessibleInterface* i) {
+    for (; i; i = i->parent())
+        if (auto* w = qobject_cast<QWidget*>(i->object())) return w;
+    return nullptr;
+}
+
+// A list's own scroll bar, a box's own buttons: a reader goes through the
+// control they belong to.
+bool PartOfAQtControl(QWidget* w, QWidget* screen) {
+    for (; w && w != screen; w = w->parentWidget())
+        if (w->objectName().startsWith("qt_")) return true;
+    return false;
+}
+
+// Shown, and not on a screen that lies whole under another one shown over it.
+bool Seen(QWidget* w, QWidget& stage) {
+    if (!w->isVisible()) return false;
+    QWidget* screen = w;
+    while (screen->parentWidget() && screen->parentWidget() != &stage)
+        screen = screen->parentWidget();
+    const QObjectList& stack = stage.children();
+    for (qsizetype i = stack.indexOf(screen) + 1; i > 0 && i < stack.size(); ++i) {
+        auto* over = qobject_cast<QWidget*>(stack[i]);
+        if (over && over->isVisible() && over->geometry().contains(screen->geometry()))
+            return false;
+    }
+    return true;
+}
+
+// Every control the player can see is reached from the window with its
+// place inside the window, and nothing the player cannot see says it shows.
+void ExpectOnTheBus(const Session& session, QWidget& stage, const char* state) {
+    std::vector<QAccessibleInterface*> tree;
+    Walk(QAccessible::queryAccessibleInterface(&stage), tree);
+    std::set<QObject*> reached;
+    for (QAccessibleInterface* i : tree) reached.insert(i->object());
+    const QRect window(stage.mapToGlobal(QPoint(0, 0)), stage.size());
+    for (Screen* s : session.screens()) {
+        for (QWidget* w : s->findChildren<QWidget*>()) {
+            if (!Seen(w, stage) || PartOfAQtControl(w, s) || !PlayerFacing(w)) continue;
+            const std::string where = std::string(state) + ": " + s->objectName().toStdString() +
+                                      "." + w->objectName().toStdString() + " (" +
+                                      w->metaObject()->className() + " " +
+                                      SpokenName(w).toStdString() + ")";
+            EXPECT_TRUE(reached.count(w)) << where << " is not on the bus";
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(i, nullptr) << where;
+            const QRect at = i->rect();
+            EXPECT_TRUE(at.isValid() && !at.isEmpty() && window.contains(at))
+                << where << " stands at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                << at.height();
+            EXPECT_FALSE(i->state().invisible) << where << " says it is hidden";
+        }
+    }
+    for (QAccessibleInterface* i : tree) {
+        QWidget* w = WidgetOf(i);
+        if (!w || w == &stage || Seen(w, stage)) continue;
+        EXPECT_TRUE(i->state().invisible)
+            << state << ": " << w->objectName().toStdString() << " / "
+            << i->text(QAccessible::Name).toStdString() << " says it is showing";
+    }
+}
+
 TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
-    ExpectReadable(session, "start screen");
+    stage.show();
+    ExpectReadable(session, stage, "start screen");
 
     session.act(NewGame);
     ASSERT_TRUE(session.g().Alku.Lataa);
-    ExpectReadable(session, "loading");
+    ExpectReadable(session, stage, "loading");
     for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
         session.act(LoadingTick);
     ASSERT_TRUE(session.g().Vorsti.visible);
     session.act(StatusTick);  // as the hub's status timer does
-    ExpectReadable(session, "hub");
+    ExpectReadable(session, stage, "hub");
     QWidget* money = Find(session, "Vorsti", "Rahatilanne");
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(SpokenName(money), QStringLiteral("4000"));
@@ -234,14 +337,14 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     EXPECT_EQ(SpokenName(date).toStdString(), session.g().Vorsti.Päivämäärä);
 
     session.act(OpenGaragePanel);
-    ExpectReadable(session, "garage panel");
+    ExpectReadable(session, stage, "garage panel");
     EXPECT_EQ(SpokenName(Find(session, "Vorsti", "voitto")), QStringLiteral("0"));
     session.act(CloseGaragePanel);
 
     session.act(OpenKauppa);
     const Vehicle& first = Vehicles().front();
     session.act([&first](Context& cx) { PointAtVehicle(cx, first.key); });
-    ExpectReadable(session, "dealership");
+    ExpectReadable(session, stage, "dealership");
     const std::string key(first.key);
     QWidget* car = Find(session, "Kauppa", key.c_str());
     ASSERT_NE(car, nullptr);
@@ -254,7 +357,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
 
     session.act([](Context& cx) { cx.g.Vorsti.Auto = "Picture2"; });
     session.act(OpenSäädöt);
-    ExpectReadable(session, "car settings");
+    ExpectReadable(session, stage, "car settings");
     session.act(CloseSäädöt);
     session.act([](Context& cx) {
         cx.g.Vorsti.Auto = "Picture2";
@@ -262,7 +365,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     });
     session.act(OpenSpon);
     session.act([](Context& cx) { SponsorOffer(cx, "Picture53"); });
-    ExpectReadable(session, "sponsors");
+    ExpectReadable(session, stage, "sponsors");
     for (const Sponsor& s : Sponsors()) {
         QWidget* logo = Find(session, "spon", s.control.data());
         ASSERT_NE(logo, nullptr) << s.control;
@@ -278,7 +381,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act([](Context& cx) { ChooseSpare(cx, 0); });
     session.act(OfferToMagazine);
     session.act([](Context& cx) { PointAtFitted(cx, PartCategory::Kumet); });
-    ExpectReadable(session, "parts");
+    ExpectReadable(session, stage, "parts");
     QWidget* spares = Find(session, "Tekniikka", "osat");
     ASSERT_NE(spares, nullptr);
     EXPECT_EQ(SpokenName(spares), QString::fromUtf8("Omat osat tallissa"));
@@ -288,12 +391,12 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(CloseTekniikka);
 
     session.act(OpenTaulukko);
-    ExpectReadable(session, "standings");
+    ExpectReadable(session, stage, "standings");
     session.act(CloseTaulukko);
 
     session.act(OpenVeikkaus);
     session.act([](Context& cx) { PickCar(cx, 2); });
-    ExpectReadable(session, "coupon");
+    ExpectReadable(session, stage, "coupon");
     EXPECT_TRUE(SpokenName(Find(session, "veikkaus", "Picture2")).startsWith("Pari 1, auto 2"));
     EXPECT_EQ(SpokenName(Find(session, "veikkaus", "Veto")), QString::fromUtf8("Panos"));
     session.act(PutCouponAway);
@@ -302,7 +405,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     session.act(SaveClicked);
     session.act(OpenAsetuksetFromHub);
     session.act([](Context& cx) { ChooseSavedGame(cx, 0); });
-    ExpectReadable(session, "saved games");
+    ExpectReadable(session, stage, "saved games");
     EXPECT_EQ(SpokenName(Find(session, "Asetukset", "File1")),
               QString::fromUtf8("Vorstin tilanteet :"));
     EXPECT_EQ(SpokenName(Find(session, "Asetukset", "savenimi")),
@@ -314,7 +417,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
         cx.g.Pisteet = 95;
     });
     session.act(EnterCareerResult);
-    ExpectReadable(session, "top ten");
+    ExpectReadable(session, stage, "top ten");
     session.act(CloseTopten);
 
     // The completion: its text is read out, named by the screen's heading.
@@ -323,7 +426,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     });
     session.act(StatusTick);
     ASSERT_TRUE(session.g().Loppu.visible);
-    ExpectReadable(session, "completion");
+    ExpectReadable(session, stage, "completion");
     QWidget* lopputext = Find(session, "Loppu", "Lopputext");
     ASSERT_NE(lopputext, nullptr);
     EXPECT_EQ(SpokenText(lopputext).toStdString(), session.g().Loppu.Lopputext);
@@ -334,7 +437,11 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
         cx.g.tie.visible = true;
         cx.g.tie.Tulos = true;
     });
-    ExpectReadable(session, "race result");
+    ExpectReadable(session, stage, "race result");
+    session.act(OpenQuarterMileSlip);
+    ASSERT_TRUE(Find(session, "tie", "SuljeAikakortti")->isVisible());
+    ExpectReadable(session, stage, "time slip");
+    session.act(CloseQuarterMileSlip);
 
     session.act([](Context& cx) {
         cx.g.tie.visible = false;
@@ -343,9 +450,169 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
         cx.g.pitkä.Kaasua = true;
         cx.g.pitkä.Keskeytä = true;
     });
-    ExpectReadable(session, "1000 m race");
+    ExpectReadable(session, stage, "1000 m race");
     session.act([](Context& cx) { cx.g.pitkä.Tulos = true; });
-    ExpectReadable(session, "1000 m result");
+    ExpectReadable(session, stage, "1000 m result");
+    session.act(OpenThousandSlip);
+    ExpectReadable(session, stage, "1000 m time slip");
+}
+
+// What the bus shows a reader right now under `stage`, by role and name.
+std::vector<QAccessibleInterface*> Showing(QWidget& stage, QAccessible::Role role,
+                                           const QString& name) {
+    std::vector<QAccessibleInterface*> tree, found;
+    Walk(QAccessible::queryAccessibleInterface(&stage), tree);
+    for (QAccessibleInterface* i : tree)
+        if (i->role() == role && i->text(QAccessible::Name) == name && !i->state().invisible)
+            found.push_back(i);
+    return found;
+}
+
+void Press(QAccessibleInterface* i) {
+    ASSERT_NE(i->actionInterface(), nullptr);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Over the result the reader finds the slip's own "Sulje", one of its
+// name, and pressing it closes the slip.
+TEST_F(AllScreens, TheTimeSlipsSuljeIsTheOneAReaderFinds) {
+    stage.show();
+    for (const char* race : {"tie", "pitkä"}) {
+        const bool quarter = race == std::string("tie");
+        session.act([quarter](Context& cx) {
+            ScreenState& s = quarter ? static_cast<ScreenState&>(cx.g.tie) : cx.g.pitkä;
+            s.visible = true;
+            (quarter ? cx.g.tie.Tulos : cx.g.pitkä.Tulos) = true;
+        });
+        session.act(quarter ? OpenQuarterMileSlip : OpenThousandSlip);
+        const auto close = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(close.size(), 1u) << race;
+        EXPECT_EQ(close[0]->object(), Find(session, race, "SuljeAikakortti")) << race;
+        EXPECT_EQ(close[0]->text(QAccessible::Description), QStringLiteral("Sulje aikakortti"));
+        EXPECT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Tallenna kuvana")).size(),
+                  1u);
+        // A button pressed through the bus clicks a moment later, as it is drawn.
+        Press(close[0]);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !(quarter ? session.g().tie.slip.open : session.g().pitkä.slip.open); },
+            5000))
+            << race;
+        // The result is back, with its own "Sulje".
+        const auto result = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(result.size(), 1u) << race;
+        EXPECT_EQ(result[0]->object(), Find(session, race, "Command1")) << race;
+        session.act([](Context& cx) { cx.g.tie.visible = cx.g.pitkä.visible = false; });
+    }
+}
+
+// The hub's picture buttons are heard as the word each picture shows and
+// described by their tip.
+TEST_F(AllScreens, TheHubsPictureButtonsAreNamedByTheirWords) {
+    const std::map<QString, QString> words = {
+        {"Command22", "Tilanne"},    {"Command1", "Autokauppa"}, {"Command2", "Tekniikka"},
+        {"Command3", "Työstö"},      {"Command26", "Säädöt"},    {"Command4", "Sponsorit"},
+        {"Command7", "Talli"},       {"Command12", "Taulukko"},  {"Command29", "Pitkäveto"},
+        {"Command19", "Lehti"},      {"command", "Osakisat"},    {"Command23", "1000 m"},
+        {"Command5", "Varttimaili"}, {"Cuppi", "Cup"},           {"Lopeta", "Lopeta"}};
+    for (const auto& [control, word] : words) {
+        QWidget* b = Find(session, "Vorsti", control.toUtf8().constData());
+        ASSERT_NE(b, nullptr) << control.toStdString();
+        EXPECT_EQ(SpokenName(b), word) << control.toStdString();
+        EXPECT_EQ(SpokenDescription(b), b->toolTip()) << control.toStdString();
+    }
+    EXPECT_EQ(SpokenDescription(Find(session, "Vorsti", "Command7")),
+              QStringLiteral("Tilanne katsaus tallin puolelle."));
+}
+
+// Each road is described by its start lights as they change (Qt tells the
+// bus of each change); the dark lights say nothing.
+TEST_F(AllScreens, TheRoadTellsAReaderTheStartLights) {
+    struct Race {
+        const char* screen;
+        const char* road;
+        std::function<void(GameRecord&, StartLight, StartLight)> light;
+    };
+    const Race races[] = {
+        {"tie", "katu",
+         [](GameRecord& g, StartLight first, StartLight rest) {
+             g.tie.visible = g.tie.taulu = true;
+             g.tie.valo1 = first;
+             g.tie.valo2 = g.tie.valo3 = rest;
+         }},
+        {"pitkä", "tie",
+         [](GameRecord& g, StartLight first, StartLight rest) {
+             g.pitkä.visible = g.pitkä.valot = true;
+             g.pitkä.valo1 = first;
+             g.pitkä.valo2 = g.pitkä.valo3 = rest;
+         }},
+    };
+    using L = StartLight;
+    for (const Race& r : races) {
+        QWidget* road = Find(session, r.screen, r.road);
+        ASSERT_NE(road, nullptr) << r.screen;
+        const std::tuple<L, L, const char*> steps[] = {{L::musta, L::musta, ""},
+                                                       {L::punanen, L::musta, "Punainen valo"},
+                                                       {L::punanen, L::punanen, "Punainen valo"},
+                                                       {L::vihree, L::vihree, "Vihreä valo"}};
+        for (const auto& [first, rest, said] : steps) {
+            session.act([&](Context& cx) { r.light(cx.g, first, rest); });
+            EXPECT_EQ(SpokenDescription(road), QString::fromUtf8(said)) << r.screen;
+        }
+        session.act([](Context& cx) {
+            cx.g.tie.visible = cx.g.pitkä.visible = false;
+            cx.g.tie.taulu = cx.g.pitkä.valot = false;
+        });
+    }
+}
+
+// Set through the accessibility interface, the team name returns to the
+// reader at once; the phrase's message comes after.
+TEST_F(AllScreens, ANameSetByAReaderReturnsBeforeItsMessage) {
+    session.act([](Context& cx) {
+        cx.g.Alku.visible = false;
+        cx.g.Vorsti.visible = cx.g.Vorsti.talli2 = true;
+    });
+    QWidget* kuski = Find(session, "Vorsti", "Kuski");
+    QAccessibleEditableTextInterface* edit =
+        QAccessible::queryAccessibleInterface(kuski)->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    const int chars = int(SpokenText(kuski).size());
+    host.messages.clear();
+    edit->replaceText(0, chars, QStringLiteral("Salamakasmark"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_NE(session.g().Vorsti.Kuski, "Salamakasmark");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(session.g().Vorsti.Kuski, "Salamakasmark");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Vorstiajojen toiminta kassa nostettu...");
+}
+
+// A reader's press on a row is the player's click on it, run once the
+// reader's call has returned; the rows of a list out of sight say so.
+TEST_F(AllScreens, AReaderChoosesARowAsAClickDoes) {
+    stage.show();
+    auto* list = qobject_cast<QListWidget*>(Find(session, "Alku", "Vuosilista"));
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_EQ(iface->childCount(), list->count());
+    QAccessibleInterface* row = iface->child(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), list->item(2)->text());
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_FALSE(row->state().invisible);
+    EXPECT_EQ(iface->indexOfChild(row), 2);
+    const std::string year = session.g().Alku.Vuosiluku;
+    Press(row);
+    EXPECT_EQ(session.g().Alku.Vuosiluku, year);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_NE(session.g().Alku.Vuosiluku, year);
+    EXPECT_TRUE(row->state().selected);
+
+    session.act([](Context& cx) { cx.g.Alku.visible = false; });
+    ASSERT_FALSE(list->isVisible());
+    for (int i = 0; i < iface->childCount(); ++i)
+        EXPECT_TRUE(iface->child(i)->state().invisible) << i;
 }
 
 // The program builds the start screen at once and every other screen the

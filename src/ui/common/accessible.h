@@ -7,10 +7,25 @@
 // and keeps its own text in the text interface; a picture that acts as a
 // button is named by what it does or shows.
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace vorsti {
+
+// Gives the game's lists their own accessible interfaces: a row is heard
+// as showing only while its list is, and a reader's choice of a row is the
+// click a player makes, run once the reader's call has returned. Once for
+// the program, before the first list is asked for.
+void InstallGameAccessibility();
+
+// Runs `changed` with each new text of `box` that is not the screen's own
+// refresh (which blocks the box's signals): at once when typed, and once the
+// event has returned when set any other way, as a screen reader sets it
+// through the text interface; so the reader never waits on a message the
+// change brings. `context` ends the connection with it.
+void OnTextChange(QLineEdit* box, QObject* context, std::function<void(const QString&)> changed);
 
 // Names `control` after the caption label that stands beside it.
 void CaptionFor(QLabel* caption, QWidget* control);

@@ -2,6 +2,7 @@
 // A screen (form) of the game: built once, shown and hidden by the record,
 // refreshed from the record after every operation.
 #include <QWidget>
+#include <vector>
 
 #include "ui/common/session.h"
 
@@ -20,12 +21,19 @@ public:
     virtual void follow() {}
     // Shows, hides and raises the screen as the record says, then refreshes.
     void sync();
+    // A screen the record has up but that lies whole under another screen
+    // up over it is hidden: nothing of it can be seen, so a screen reader
+    // must not find it showing. It comes back where it lay once uncovered.
+    static void HideCovered(const std::vector<Screen*>& screens);
 
 protected:
     Session& session_;
     GameRecord& g() { return session_.g(); }
     const GameRecord& g() const { return session_.g(); }
     bool act(const std::function<void(Context&)>& op) { return session_.act(op); }
+
+private:
+    bool covered_ = false;
 };
 
 // 15 twips to a pixel.

@@ -76,6 +76,7 @@ void Session::refreshScreens() {
             buildScreens(false);
             // By index: a screen built meanwhile joins the end of the list.
             for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
+            Screen::HideCovered(screens_);
             if (onRefreshed) onRefreshed();
         },
         [this] { refreshing_ = false; });

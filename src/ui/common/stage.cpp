@@ -5,11 +5,13 @@
 #include <QPalette>
 
 #include "game/shell/vorsti.h"
+#include "ui/common/accessible.h"
 #include "ui/common/session.h"
 
 namespace vorsti {
 
 Stage::Stage(QWidget* parent) : QWidget(parent) {
+    InstallGameAccessibility();
     setObjectName(QStringLiteral("Pohja"));
     setWindowTitle(QStringLiteral("Vorsti"));
     QPalette pal = palette();

@@ -23,8 +23,22 @@ void PaintPauseOverlay(QPainter& p, const QRect& road) {
     p.restore();
 }
 
-void ShowPauseToReaders(QWidget* road, bool paused) {
-    const QString wanted = paused ? kPauseText : QString();
+void ShowRoadToReaders(QWidget* road, bool paused, bool lightsShown,
+                       const StartLight (&lights)[3]) {
+    QString wanted;
+    if (paused) {
+        wanted = kPauseText;
+    } else if (lightsShown) {
+        // The lights turn red one by one and then all green together.
+        const auto lit = [&lights](StartLight l) {
+            return std::find(lights, lights + 3, l) != lights + 3;
+        };
+        if (lit(StartLight::vihree))
+            wanted = QString::fromUtf8("Vihreä valo");
+        else if (lit(StartLight::punanen))
+            wanted = QStringLiteral("Punainen valo");
+    }
+    // Set only on a change: each change is an event the reader speaks.
     if (road->accessibleDescription() != wanted) road->setAccessibleDescription(wanted);
 }
 

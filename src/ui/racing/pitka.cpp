@@ -295,10 +295,12 @@ void Pitka::refresh() {
     Kaasua_->setVisible(s.Kaasua);
     if (s.Kaasua) Kaasua_->resize(std::max(1, Px(s.KaasuaWidth)), Kaasua_->height());
     Keskeytä_->setVisible(s.Keskeytä);
-    ShowPauseToReaders(road_, ThousandPaused(g()));
+    ShowRoadToReaders(road_, ThousandPaused(g()), s.valot, lights);
     road_->update();
 
-    Tulos_->setVisible(s.Tulos);
+    // The slip lies whole over the result: hidden under it, the result's own
+    // "Sulje" is not one a screen reader finds beside the slip's.
+    Tulos_->setVisible(s.Tulos && !s.slip.open);
     if (s.Tulos) {
         if (shownTulos_ != g().Osa.background) {
             Tulos_->setPixmap(LoadPicture(session_.folder(), g().Osa.background));

@@ -267,7 +267,8 @@ SlipPanel::SlipPanel(Session& session, QWidget* parent, SlipRace race)
     save_->setGeometry(kCardWidth - 250, kCardHeight + 12, 140, 32);
     close_ = new QPushButton(QStringLiteral("Sulje"), this);
     close_->setObjectName(QStringLiteral("SuljeAikakortti"));
-    close_->setAccessibleName(QStringLiteral("Sulje aikakortti"));
+    close_->setAccessibleName(close_->text());
+    close_->setToolTip(QStringLiteral("Sulje aikakortti"));
     close_->setGeometry(kCardWidth - 100, kCardHeight + 12, 100, 32);
     hide();
 
@@ -282,11 +283,11 @@ void SlipPanel::refresh() {
     const bool quarter = race_ == SlipRace::QuarterMile;
     const bool open = quarter ? g.tie.Tulos && g.tie.slip.open : g.pitkä.Tulos && g.pitkä.slip.open;
     if (!open) {
-        if (isVisible()) hide();
+        if (!isHidden()) hide();
         return;
     }
     card_->show(quarter ? QuarterMileSlip(g) : ThousandSlip(g));
-    if (!isVisible()) {
+    if (isHidden()) {
         setVisible(true);
         close_->setFocus();
     }

@@ -382,10 +382,13 @@ void tie::refresh() {
         shownTausta_ = t.tausta;
     }
     katu_->Keskeytä->setVisible(t.Keskeytä);
-    ShowPauseToReaders(katu_, QuarterMilePaused(g()));
+    const StartLight lights[3] = {t.valo1, t.valo2, t.valo3};
+    ShowRoadToReaders(katu_, QuarterMilePaused(g()), t.taulu, lights);
     katu_->update();
 
-    Tulos_->setVisible(t.Tulos);
+    // The slip lies whole over the result: hidden under it, the result's own
+    // "Sulje" is not one a screen reader finds beside the slip's.
+    Tulos_->setVisible(t.Tulos && !t.slip.open);
     if (t.Tulos) {
         if (shownTulos_ != t.TulosBackground) {
             Tulos_->setPixmap(LoadPicture(session_.folder(), t.TulosBackground));

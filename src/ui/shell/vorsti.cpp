@@ -27,6 +27,7 @@
 #include "game/tuning/lehti.h"
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
+#include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -70,39 +71,40 @@ struct MenuRow {
     const char* tip;
     const char* normal;
     const char* lit;
+    const char* word;  // what the picture shows: the button's name
 };
 
 // Top to bottom as `MenuButton` lists them; the last is the quit button.
 constexpr MenuRow kMenu[] = {
     {"Command22", 120, "Avaa, tallenna, uusi tilanne.", "\\kuvat\\valikot\\tilanne1.jpg",
-     "\\kuvat\\valikot\\tilanne2.jpg"},
+     "\\kuvat\\valikot\\tilanne2.jpg", "Tilanne"},
     {"Command1", 720, "Paikallinen autoliike.", "\\kuvat\\valikot\\Kauppa1.jpg",
-     "\\kuvat\\valikot\\kauppa2.jpg"},
+     "\\kuvat\\valikot\\kauppa2.jpg", "Autokauppa"},
     {"Command2", 1320, "Tilaa uutta tekniikkaa autoosi", "\\kuvat\\valikot\\tekniikka1.jpg",
-     "\\kuvat\\valikot\\tekniikka2.jpg"},
+     "\\kuvat\\valikot\\tekniikka2.jpg", "Tekniikka"},
     {"Command3", 1920, "Työstä tekniikkasi loppuun", "\\kuvat\\valikot\\työstö1.jpg",
-     "\\kuvat\\valikot\\työstö2.jpg"},
+     "\\kuvat\\valikot\\työstö2.jpg", "Työstö"},
     {"Command26", 2520, "Säädätä autosi parhaaseen iskuun", "\\kuvat\\valikot\\säädöt1.jpg",
-     "\\kuvat\\valikot\\säädöt2.jpg"},
+     "\\kuvat\\valikot\\säädöt2.jpg", "Säädöt"},
     {"Command4", 3120, "Sponsoreiden sopimukset", "\\kuvat\\valikot\\spon1.jpg",
-     "\\kuvat\\valikot\\spon2.jpg"},
+     "\\kuvat\\valikot\\spon2.jpg", "Sponsorit"},
     {"Command7", 3720, "Tilanne katsaus tallin puolelle.", "\\kuvat\\valikot\\talli1.jpg",
-     "\\kuvat\\valikot\\talli2.jpg"},
+     "\\kuvat\\valikot\\talli2.jpg", "Talli"},
     {"Command12", 4320, "Pistetilasto kauden kisoista", "\\kuvat\\valikot\\taulu1.jpg",
-     "\\kuvat\\valikot\\taulu2.jpg"},
+     "\\kuvat\\valikot\\taulu2.jpg", "Taulukko"},
     {"Command29", 4920, "Vorstikisojen pitkäveto", "\\kuvat\\valikot\\veto1.jpg",
-     "\\kuvat\\valikot\\veto2.jpg"},
+     "\\kuvat\\valikot\\veto2.jpg", "Pitkäveto"},
     {"Command19", 5520, "Vuzeruzodurodi. Hinta 10", "\\kuvat\\valikot\\lehti1.jpg",
-     "\\kuvat\\valikot\\lehti2.jpg"},
+     "\\kuvat\\valikot\\lehti2.jpg", "Lehti"},
     {"command", 6120, "Eri luokkien osakilpailut", "\\kuvat\\valikot\\osa1.jpg",
-     "\\kuvat\\valikot\\osa2.jpg"},
+     "\\kuvat\\valikot\\osa2.jpg", "Osakisat"},
     {"Command23", 6720, "Pitkän matkan kilpailu", "\\kuvat\\valikot\\pitkä1.jpg",
-     "\\kuvat\\valikot\\pitkä2.jpg"},
+     "\\kuvat\\valikot\\pitkä2.jpg", "1000 m"},
     {"Command5", 7320, "Varttimailin kilpailu", "\\kuvat\\valikot\\vartti1.jpg",
-     "\\kuvat\\valikot\\vartti2.jpg"},
+     "\\kuvat\\valikot\\vartti2.jpg", "Varttimaili"},
     {"Cuppi", 7920, "Viimekauden voittajien cup", "\\kuvat\\valikot\\cup1.jpg",
-     "\\kuvat\\valikot\\cup2.jpg"},
-    {"Lopeta", 120, "", "\\kuvat\\valikot\\loppu1.jpg", "\\kuvat\\valikot\\loppu2.jpg"},
+     "\\kuvat\\valikot\\cup2.jpg", "Cup"},
+    {"Lopeta", 120, "", "\\kuvat\\valikot\\loppu1.jpg", "\\kuvat\\valikot\\loppu2.jpg", "Lopeta"},
 };
 static_assert(std::size(kMenu) == kMenuButtonCount);
 
@@ -196,11 +198,13 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
         b->setCursor(Qt::PointingHandCursor);
         const QString tip = QString::fromUtf8(row.tip);
         b->setToolTip(tip);
-        b->setAccessibleName(quit ? b->objectName() : tip);
+        // Heard as the word its picture shows; Qt describes it by its tip.
+        const QString word = QString::fromUtf8(row.word);
+        b->setAccessibleName(word);
         b->installEventFilter(this);
         menu_.push_back({b, LoadPicture(session.folder(), row.normal),
                          LoadPicture(session.folder(), row.lit),
-                         Wrapped(quit ? b->objectName() : tip, b->fontMetrics(), b->width() - 6)});
+                         Wrapped(quit ? word : tip, b->fontMetrics(), b->width() - 6)});
         b->setProperty("lit", -1);
     }
     connect(menu_[static_cast<int>(MenuButton::Command22)].button, &QPushButton::clicked, this,
@@ -321,7 +325,9 @@ void Vorsti::buildTalli2() {
     Kuski_->setMaxLength(22);
     Kuski_->setToolTip("Sinun ja tallisi nimet");
     Kuski_->setAccessibleName("Sinun ja tallisi nimet");
-    connect(Kuski_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    // A name may bring a message: set by a screen reader, it runs once the
+    // reader's call has returned.
+    OnTextChange(Kuski_, this, [this](const QString& t) {
         act([text = t.toStdString()](Context& cx) { KuskiChanged(cx, text); });
     });
 

@@ -3,6 +3,7 @@
 // the player's input.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "screen_fixture.h"
@@ -31,6 +32,8 @@ TEST_F(TextBoxes, AWholeTextSetAtOnceReachesTheGame) {
     ASSERT_NE(kuski, nullptr);
     EXPECT_EQ(kuski->text(), QStringLiteral("Vanha"));  // refreshed, not typed
     kuski->setText(QStringLiteral("Uusi talli"));
+    // Set, not typed, the name reaches the game once the event has returned.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(session.g().Vorsti.Kuski, "Uusi talli");
 }
 

@@ -78,7 +78,7 @@ TEST_P(PauseScreen, PHoldsTheRaceOnScreenAndLetsItGo) {
     QTest::keyClick(road, Qt::Key_P);
     EXPECT_FALSE(paused());
     EXPECT_TRUE(timersActive(race));
-    EXPECT_TRUE(road->accessibleDescription().isEmpty());
+    EXPECT_NE(road->accessibleDescription(), QStringLiteral("Tauko"));
     const QImage going = road->grab().toImage();
     EXPECT_NE(held, going);
     EXPECT_TRUE(QTest::qWaitFor([&] { return g.race.Lähtölaskuri > count; }, 5000));
