@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "ui/common/keyboard.h"
 #include "ui/common/screen.h"
 
 namespace vorsti {
@@ -76,6 +77,7 @@ void Session::refreshScreens() {
             buildScreens(false);
             // By index: a screen built meanwhile joins the end of the list.
             for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
+            FocusScreenOnTop(screens_);
             if (onRefreshed) onRefreshed();
         },
         [this] { refreshing_ = false; });

@@ -7,6 +7,7 @@
 
 #include "game/tuning/saadot.h"
 #include "ui/common/accessible.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -137,6 +138,7 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     for (QLabel* l : {Label9_, maavara1_, maavara2_, teksti_}) {
         l->setCursor(Qt::WhatsThisCursor);
         l->installEventFilter(this);
+        MakeKeyboardControl(l);
     }
 }
 
