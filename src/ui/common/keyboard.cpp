@@ -82,6 +82,7 @@ public:
     }
 
     void rememberIn(QWidget* screen, QWidget* w) { last_[screen] = w; }
+    void forget(QWidget* screen) { last_.erase(screen); }
     QWidget* lastIn(QWidget* screen) {
         const auto it = last_.find(screen);
         return it == last_.end() ? nullptr : it->second.data();
@@ -147,10 +148,10 @@ private:
             click(w);
             return true;
         }
-        // Enter presses a button as Space does; a button in a dialog keeps
-        // the dialog's own Enter.
+        // Enter and Space press a button on the key's way down; a button in
+        // a dialog keeps the dialog's own keys.
         auto* b = qobject_cast<QAbstractButton*>(w);
-        if (b && enter && !qobject_cast<QDialog*>(w->window())) {
+        if (b && (enter || key == Qt::Key_Space) && !qobject_cast<QDialog*>(w->window())) {
             b->click();
             return true;
         }
@@ -274,6 +275,9 @@ void FocusScreenOnTop(const std::vector<Screen*>& screens) {
         break;
     }
     if (!stage) return;
+    // A screen that goes down starts again at its first control.
+    for (Screen* s : screens)
+        if (!s->isVisible()) instance->forget(s);
     const QObjectList& stack = stage->children();
     for (auto it = stack.rbegin(); it != stack.rend() && !top; ++it) {
         auto* w = qobject_cast<QWidget*>(*it);

@@ -154,6 +154,9 @@ QScrollBar* Saadot::scrollBar(const char* name, Qt::Orientation o, int low, int 
     auto* s = new QScrollBar(o, this);
     s->setObjectName(QString::fromUtf8(name));
     s->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    // A scroll bar takes no focus of its own; here each is a setting the
+    // arrows move.
+    s->setFocusPolicy(Qt::StrongFocus);
     // Dark arrows on the light bar, whatever the writing around it.
     QPalette pal = s->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
