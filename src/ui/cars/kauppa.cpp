@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "game/cars/kauppa.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -40,6 +41,8 @@ Kauppa::Kauppa(Session& session, QWidget* stage) : Screen(session, "Kauppa", 119
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
+        MakeKeyboardControl(l);
+        HoverOnFocus(l);
         l->resize(kNoPicture);
         l->hide();
         vehicles_.push_back({&v, l, QPixmap(), false});
@@ -74,6 +77,8 @@ Kauppa::Kauppa(Session& session, QWidget* stage) : Screen(session, "Kauppa", 119
     Oma_->setFrameShape(QFrame::Box);
     Oma_->setCursor(Qt::PointingHandCursor);
     Oma_->installEventFilter(this);
+    MakeKeyboardControl(Oma_);
+    HoverOnFocus(Oma_);
 
     text1_ = label("text1", QString(), 260, 398, 520, 36);
     text1_->setToolTip("Ostettavan / Myytävän kohteen nimi sekä tietoa autosta.");
@@ -124,6 +129,7 @@ QPushButton* Kauppa::button(const char* name, const QString& text, const QString
     b->setToolTip(tip);
     b->setAccessibleName(text);
     b->installEventFilter(this);
+    HoverOnFocus(b);
     return b;
 }
 

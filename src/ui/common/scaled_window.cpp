@@ -4,6 +4,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,25 @@ void ScaledWindow::fit() {
     if (!(s > 0)) return;
     setTransform(QTransform::fromScale(s, s));
     centerOn(kStageWidth / 2, kStageHeight / 2);
+}
+
+void ScaledWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F11) {
+        if (!e->isAutoRepeat()) {
+            if (isFullScreen())
+                showNormal();
+            else
+                showFullScreen();
+        }
+        e->accept();
+        return;
+    }
+    // The stage's controls first: the race takes Esc as its own key.
+    QGraphicsView::keyPressEvent(e);
+    if (e->key() == Qt::Key_Escape && !e->isAccepted() && isFullScreen()) {
+        showNormal();
+        e->accept();
+    }
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* e) {

@@ -40,6 +40,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // F11 switches full screen and back; Esc leaves it wherever the game
+    // itself has no use for Esc.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void fit();

@@ -1,5 +1,7 @@
 #include "ui/common/screen.h"
 
+#include "ui/common/keyboard.h"
+
 namespace vorsti {
 
 Screen::Screen(Session& session, const char* name, int widthTwips, int heightTwips, QWidget* parent)
@@ -10,6 +12,7 @@ Screen::Screen(Session& session, const char* name, int widthTwips, int heightTwi
     // before a screen built during play knows its size.
     if (parent) move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     setAutoFillBackground(true);
+    UseKeyboard();
     hide();
     session.addScreen(this);
 }

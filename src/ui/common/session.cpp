@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "ui/common/keyboard.h"
 #include "ui/common/screen.h"
 
 namespace vorsti {
@@ -77,6 +78,7 @@ void Session::refreshScreens() {
             // By index: a screen built meanwhile joins the end of the list.
             for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->sync();
             Screen::HideCovered(screens_);
+            FocusScreenOnTop(screens_);
             if (onRefreshed) onRefreshed();
         },
         [this] { refreshing_ = false; });

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "game/intro/anim.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/stage.h"
 
@@ -43,6 +44,7 @@ Anim::Anim(Session& session, Stage* stage, Clock clock)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setFocusPolicy(Qt::StrongFocus);
+    KeepsKeyboard(this);
     setAccessibleName(QStringLiteral("Vorsti"));
     font_ = QFont(QStringLiteral("Liberation Sans"));
     font_.setPixelSize(30);

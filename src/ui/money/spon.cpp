@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/common/accessible.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -54,6 +55,7 @@ Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 375
         l->setScaledContents(true);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
+        MakeKeyboardControl(l);
         const QPixmap pm = LoadPicture(session.folder(), SponsorLogoPath(s.control));
         if (pm.isNull()) {
             l->setText(Q(s.name));
@@ -88,6 +90,7 @@ Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 375
     Command18_ = button("Command18", QStringLiteral("Hyväksy"), QString(), 120, 2760, 1350);
     Command17_ = button("Command17", QStringLiteral("Peru Edellinen"), QString(), 1560, 2760, 1440);
     connect(Command18_, &QPushButton::clicked, this, [this] { act(AcceptSponsor); });
+    HoverOnFocus(Command17_);
     connect(Command17_, &QPushButton::clicked, this, [this] { act(BreakSponsor); });
 
     // The fuel gauge: the frame with the empty part of the tank at its top.
@@ -98,6 +101,8 @@ Spon::Spon(Session& session, QWidget* stage) : Screen(session, "spon", 6045, 375
     Picture6_->setStyleSheet("background: #203020;");
     Picture6_->setCursor(Qt::PointingHandCursor);
     Picture6_->installEventFilter(this);
+    // The whole gauge is one control; the fuel inside it takes the same litre.
+    MakeKeyboardControl(Picture6_);
     showPicture(Picture6_, kGaugeFrame);
     Bensa_ = picture(Picture6_, "Bensa", QStringLiteral("Tankkaa litra kerralla"), 0, 0,
                      kGaugeWidth, 405);

@@ -9,6 +9,7 @@
 
 #include "game/racing/pause.h"
 #include "game/racing/pitka.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
@@ -75,6 +76,7 @@ public:
         setAccessibleName(QStringLiteral("1000m vorsti"));
         setGeometry(Px(kTieLeft), 0, Px(kTieWidth), Px(kTieHeight));
         setFocusPolicy(Qt::StrongFocus);
+        KeepsKeyboard(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

@@ -11,6 +11,7 @@
 #include "game/racing/pause.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
@@ -81,6 +82,7 @@ public:
         setAccessibleName(QStringLiteral("Varttimailin kilpailu"));
         setGeometry(Px(5040), 0, Px(2400), Px(9000));
         setFocusPolicy(Qt::StrongFocus);
+        KeepsKeyboard(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
 
         Keskeytä = new QPushButton(QStringLiteral("Keskeytä"), this);

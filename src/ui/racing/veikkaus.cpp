@@ -6,6 +6,7 @@
 
 #include "game/cars/vehicle_catalogue.h"
 #include "game/racing/veikkaus.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -72,6 +73,7 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
                 label(QString("Picture%1").arg(n), QString(), x, PairTop(j), kCarWidth, kCarHeight);
             cars_[i]->setAlignment(Qt::AlignCenter);
             cars_[i]->installEventFilter(this);
+            MakeKeyboardControl(cars_[i]);
         }
         veto_[static_cast<std::size_t>(j - 1)] =
             label(QString("veto%1").arg(j), QString(), kPickLeft, PairTop(j), 735, 375);
@@ -80,6 +82,7 @@ Veikkaus::Veikkaus(Session& session, QWidget* stage)
         pick->setToolTip(QString::fromUtf8("Parin %1 veikkaus").arg(j));
         pick->setStyleSheet(PickStyle(PickColour::vaalea));
         pick->installEventFilter(this);
+        MakeKeyboardControl(pick);
     }
 
     Veto_ = textBox("Veto", QString::fromUtf8("Panos"), 2760, 2520, 915);

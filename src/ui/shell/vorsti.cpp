@@ -28,6 +28,7 @@
 #include "game/tuning/saadot.h"
 #include "game/tuning/tekniikka.h"
 #include "ui/common/accessible.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -192,7 +193,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
         QPalette bp = b->palette();
         bp.setColor(QPalette::ButtonText, Qt::white);
         b->setPalette(bp);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Focused by the keyboard, a button lights up as under the pointer.
+        HoverOnFocus(b);
         b->setMouseTracking(true);
         b->setIconSize(b->size());
         b->setCursor(Qt::PointingHandCursor);
@@ -207,6 +209,11 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
                          Wrapped(quit ? word : tip, b->fontMetrics(), b->width() - 6)});
         b->setProperty("lit", -1);
     }
+    // The arrows walk the column; the quit button stands apart from it.
+    std::vector<QWidget*> column;
+    for (std::size_t i = 0; i < menu_.size(); ++i)
+        if (static_cast<MenuButton>(i) != MenuButton::Lopeta) column.push_back(menu_[i].button);
+    ArrowsMoveAlong(column);
     connect(menu_[static_cast<int>(MenuButton::Command22)].button, &QPushButton::clicked, this,
             [this] { act(OpenAsetuksetFromHub); });
     connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,
@@ -253,6 +260,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Visa_->setMouseTracking(true);
     Visa_->setCursor(Qt::PointingHandCursor);
     Visa_->installEventFilter(this);
+    MakeKeyboardControl(Visa_);
+    HoverOnFocus(Visa_);
 
     Picture2_ = picture(this, "Picture2", "Rahatilanteesi", 4960, 160, 1635, 450);
     Rahatilanne_ = label(Picture2_, "Rahatilanne", QString(), 0, 0, 1635, 450);
@@ -279,6 +288,8 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     Ohjeet_->setMouseTracking(true);
     Ohjeet_->setStyleSheet(QStringLiteral("color: #ffd040;"));
     Ohjeet_->installEventFilter(this);
+    MakeKeyboardControl(Ohjeet_);
+    HoverOnFocus(Ohjeet_);
 
     // Toggled by the rules whenever the figures are to be worked out again.
     laskuri_ = new QCheckBox("Laskee aina Hevosvoimat", this);
@@ -385,6 +396,7 @@ void Vorsti::buildTalli2() {
     Label8_ = label(talli2_, "Label8", "Voittopokaalit Hyllyssä", 120, 2160, 3255, 255);
     Label8_->setCursor(Qt::PointingHandCursor);
     Label8_->installEventFilter(this);
+    MakeKeyboardControl(Label8_);
     const QPixmap cup = TrophyPixmap(Px(600), Px(660));
     for (std::size_t i = 0; i < trophies_.size(); ++i) {
         const int x = 120 + int(i % 5) * 645;

@@ -7,6 +7,7 @@
 
 #include "game/tuning/saadot.h"
 #include "ui/common/accessible.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -141,6 +142,7 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     for (QLabel* l : {Label9_, maavara1_, maavara2_, teksti_}) {
         l->setCursor(Qt::WhatsThisCursor);
         l->installEventFilter(this);
+        MakeKeyboardControl(l);
     }
 }
 
@@ -156,6 +158,9 @@ QScrollBar* Saadot::scrollBar(const char* name, Qt::Orientation o, int low, int 
     auto* s = new QScrollBar(o, this);
     s->setObjectName(QString::fromUtf8(name));
     s->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    // A scroll bar takes no focus of its own; here each is a setting the
+    // arrows move.
+    s->setFocusPolicy(Qt::StrongFocus);
     // Dark arrows on the light bar, whatever the writing around it.
     QPalette pal = s->palette();
     pal.setColor(QPalette::WindowText, Qt::black);

@@ -8,6 +8,7 @@
 #include "game/tuning/tekniikka.h"
 #include "ui/common/accessible.h"
 #include "ui/common/drop_down.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 
 namespace vorsti {
@@ -82,6 +83,8 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
         row.fitted->setToolTip(Q(kRemoveTips[static_cast<std::size_t>(info.category)]));
         row.fitted->setMouseTracking(true);
         row.fitted->installEventFilter(this);
+        MakeKeyboardControl(row.fitted);
+        HoverOnFocus(row.fitted);
 
         auto* combo = new DropDown(this);
         combo->setObjectName(QStringLiteral("Combo%1").arg(info.combo));
@@ -102,6 +105,7 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     Stereot_->setStyleSheet(kFittedStyle);
     Stereot_->setToolTip(QString::fromUtf8("Irroita auto hifi laitteesi?"));
     Stereot_->installEventFilter(this);
+    MakeKeyboardControl(Stereot_);
     Stereot_->hide();
 
     Kuva_ = new QLabel(this);
