@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -21,6 +22,7 @@ namespace {
 const char* const kPicture = "vorstiKeyPicture";
 const char* const kHover = "vorstiHoverOnFocus";
 const char* const kKeeps = "vorstiKeepsKeyboard";
+const char* const kPlace = "vorstiKeepsPlace";
 
 bool Flag(const QWidget* w, const char* name) { return w->property(name).toBool(); }
 
@@ -37,6 +39,18 @@ QWidget* ScreenOf(QWidget* w) {
 bool Reachable(QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
            !w->focusProxy();
+}
+
+// The screen shown on top of the stage: the last one raised.
+QWidget* TopScreen(QWidget* stage) {
+    if (!stage) return nullptr;
+    const QObjectList& stack = stage->children();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || w->isWindow() || !w->isVisible() || !w->isEnabled()) continue;
+        if (dynamic_cast<Screen*>(w)) return w;
+    }
+    return nullptr;
 }
 
 // A bright frame over the focused control, drawn inside its edges so that a
@@ -75,6 +89,8 @@ protected:
     }
 };
 
+void FocusTop(QWidget* stage);
+
 class Keyboard : public QObject {
 public:
     ~Keyboard() override {
@@ -83,6 +99,8 @@ public:
 
     void rememberIn(QWidget* screen, QWidget* w) { last_[screen] = w; }
     void forget(QWidget* screen) { last_.erase(screen); }
+    // The control the focus was handed on to when the one before went, if it still has it.
+    QWidget* handedOn() const { return handedOn_.data(); }
     QWidget* lastIn(QWidget* screen) {
         const auto it = last_.find(screen);
         return it == last_.end() ? nullptr : it->second.data();
@@ -96,6 +114,8 @@ protected:
                 break;
             case QEvent::FocusOut: {
                 const auto reason = static_cast<QFocusEvent*>(e)->reason();
+                if (watched->isWidgetType())
+                    leftHidden_ = !static_cast<QWidget*>(watched)->isVisible();
                 // A message box or a popup over the window leaves the focus where it was.
                 if (mark_ && watched == mark_->parentWidget() &&
                     reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -124,9 +144,31 @@ private:
 
     void focusIn(QWidget* w, QEvent* e) {
         if (w == mark_ || !ScreenOf(w)) return;
-        rememberIn(ScreenOf(w), w);
-        mark()->follow(Flag(w, kKeeps) ? nullptr : w);
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        // A window coming back (a message box closed) hands the focus back
+        // to the control that had it, though the box may have brought up
+        // another screen meanwhile: the screen on top takes it then.
+        if (reason == Qt::ActiveWindowFocusReason) {
+            QWidget* stage = ScreenOf(w)->parentWidget();
+            QWidget* top = TopScreen(stage);
+            if (top && top != ScreenOf(w)) {
+                QTimer::singleShot(0, stage, [stage] { FocusTop(stage); });
+                return;
+            }
+        }
+        // Hiding the focused control hands the focus on to the next one, as
+        // Tab would: the player did not choose it, so it is neither kept as
+        // the screen's place nor taken as the pointer coming over it.
+        const bool handedOn =
+            leftHidden_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        leftHidden_ = false;
+        mark()->follow(Flag(w, kKeeps) ? nullptr : w);
+        if (handedOn) {
+            handedOn_ = w;
+            return;
+        }
+        handedOn_ = nullptr;
+        rememberIn(ScreenOf(w), w);
         if (Flag(w, kHover) && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                 reason == Qt::ShortcutFocusReason)) {
             const QPointF centre = QRectF(w->rect()).center();
@@ -193,6 +235,8 @@ private:
 
     QPointer<FocusMark> mark_;
     std::map<QWidget*, QPointer<QWidget>> last_;
+    bool leftHidden_ = false;  // the control that lost the focus last had gone
+    QPointer<QWidget> handedOn_;
 };
 
 Keyboard* instance = nullptr;
@@ -252,6 +296,8 @@ void ArrowsMoveAlong(const std::vector<QWidget*>& column) {
 
 void KeepsKeyboard(QWidget* w) { w->setProperty(kKeeps, true); }
 
+void KeepsPlace(QWidget* screen) { screen->setProperty(kPlace, true); }
+
 std::vector<QWidget*> TabControls(QWidget* root) {
     std::vector<QWidget*> out;
     if (!root) return out;
@@ -267,7 +313,6 @@ std::vector<QWidget*> TabControls(QWidget* root) {
 
 void FocusScreenOnTop(const std::vector<Screen*>& screens) {
     if (!instance) return;
-    QWidget* top = nullptr;
     QWidget* stage = nullptr;
     for (Screen* s : screens) {
         if (!s->parentWidget()) continue;
@@ -275,18 +320,20 @@ void FocusScreenOnTop(const std::vector<Screen*>& screens) {
         break;
     }
     if (!stage) return;
-    // A screen that goes down starts again at its first control.
+    // A screen that goes down starts again at its first control; one that is
+    // only covered by another, or keeps its place, finds it when it comes back.
     for (Screen* s : screens)
-        if (!s->isVisible()) instance->forget(s);
-    const QObjectList& stack = stage->children();
-    for (auto it = stack.rbegin(); it != stack.rend() && !top; ++it) {
-        auto* w = qobject_cast<QWidget*>(*it);
-        if (!w || w->isWindow() || !w->isVisible() || !w->isEnabled()) continue;
-        if (std::find(screens.begin(), screens.end(), w) != screens.end()) top = w;
-    }
-    if (!top) return;
+        if (!s->wanted() && !Flag(s, kPlace)) instance->forget(s);
+    FocusTop(stage);
+}
+
+namespace {
+
+void FocusTop(QWidget* stage) {
+    QWidget* top = TopScreen(stage);
+    if (!top || !instance) return;
     QWidget* now = stage->focusWidget();
-    if (now && top->isAncestorOf(now) && now->isVisible()) return;
+    if (now && top->isAncestorOf(now) && now->isVisible() && now != instance->handedOn()) return;
     QWidget* last = instance->lastIn(top);
     if (last && top->isAncestorOf(last) && last->isVisible() && last->isEnabled()) {
         last->setFocus(Qt::OtherFocusReason);
@@ -295,5 +342,7 @@ void FocusScreenOnTop(const std::vector<Screen*>& screens) {
     const std::vector<QWidget*> controls = TabControls(top);
     if (!controls.empty()) controls.front()->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace
 
 }  // namespace vorsti

@@ -28,6 +28,11 @@ void ArrowsMoveAlong(const std::vector<QWidget*>& column);
 // Tab never leaves it and it wears no mark.
 void KeepsKeyboard(QWidget* w);
 
+// A screen the player keeps coming back to (the hub): when it comes up
+// again, the focus is where the player left it, on the button that opened
+// the screen just closed.
+void KeepsPlace(QWidget* screen);
+
 // After a refresh: the screen on top holds the focus. When the focus is not
 // inside it, it goes back to the control it last had there, or its first.
 void FocusScreenOnTop(const std::vector<Screen*>& screens);

@@ -214,6 +214,7 @@ Vorsti::Vorsti(Session& session, QWidget* stage) : Screen(session, "Vorsti", 116
     for (std::size_t i = 0; i < menu_.size(); ++i)
         if (static_cast<MenuButton>(i) != MenuButton::Lopeta) column.push_back(menu_[i].button);
     ArrowsMoveAlong(column);
+    KeepsPlace(this);
     connect(menu_[static_cast<int>(MenuButton::Command22)].button, &QPushButton::clicked, this,
             [this] { act(OpenAsetuksetFromHub); });
     connect(menu_[static_cast<int>(MenuButton::Command1)].button, &QPushButton::clicked, this,

@@ -406,6 +406,37 @@ TEST_F(Keyboard, TheArrowsWalkTheHubsMenuColumn) {
     EXPECT_EQ(focused(), first);
 }
 
+// The focus goes back where the player left it: to the menu button once the
+// screen it opened closes, though that screen covered the hub whole; and a
+// window coming back after a message box hands it to the screen on top, not
+// to the control that had it before the box.
+TEST_F(Keyboard, TheFocusComesBackWhereThePlayerLeftIt) {
+    put(States().front());
+    Screen* hub = screenNamed("Vorsti");
+    auto* dealership = control<QPushButton>(hub, "Command1");
+    tabTo(dealership);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(session.g().Kauppa.visible);
+    Screen* kauppa = screenNamed("Kauppa");
+    ASSERT_NE(kauppa, nullptr);
+    EXPECT_TRUE(kauppa->isAncestorOf(focused()));
+    session.act(CloseKauppa);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), dealership);
+
+    session.act(OpenKauppa);
+    QApplication::processEvents();
+    ASSERT_TRUE(kauppa->isAncestorOf(focused()));
+    // As the window's return after a box does: back to the hub's button.
+    hub->show();
+    dealership->setFocus(Qt::ActiveWindowFocusReason);
+    hub->hide();
+    kauppa->raise();
+    QApplication::processEvents();
+    EXPECT_TRUE(kauppa->isAncestorOf(focused()))
+        << (focused() ? focused()->objectName().toStdString() : "nothing");
+}
+
 // The race's road keeps the keyboard: Tab leaves it where it is, no frame
 // sits on it, and Space is the race's own. Once the result is up, its
 // buttons take the focus and Tab moves between them.
