@@ -88,6 +88,15 @@ protected:
             e->accept();
             return;
         }
+        // The road keeps the keyboard, so Enter presses the button beside it.
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            auto* abort = parentWidget()->findChild<QPushButton*>(QString::fromUtf8("Keskeytä"));
+            if (abort && abort->isVisible()) {
+                if (!e->isAutoRepeat()) abort->click();
+                e->accept();
+                return;
+            }
+        }
         const PitkäKey key = KeyOf(e->key());
         if (key == PitkäKey::Other) {
             QWidget::keyPressEvent(e);

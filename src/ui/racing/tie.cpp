@@ -106,6 +106,12 @@ protected:
             e->accept();
             return;
         }
+        // The road keeps the keyboard, so Enter presses the button on it.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Keskeytä->isVisible()) {
+            if (!e->isAutoRepeat()) Keskeytä->click();
+            e->accept();
+            return;
+        }
         const RaceKey key = KeyOf(e->key());
         if (key == RaceKey::Other) {
             QWidget::keyPressEvent(e);

@@ -23,6 +23,7 @@
 #include "game/racing/cup.h"
 #include "game/racing/maailma.h"
 #include "game/racing/osa.h"
+#include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "game/racing/slip.h"
@@ -460,6 +461,32 @@ TEST_F(Keyboard, TheRoadKeepsTheKeysUntilTheResultIsUp) {
     EXPECT_EQ(focused(), control<QPushButton>(tie, "Aikakortti"));
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), close);
+}
+
+// "Keskeytä" comes up on the road once the opponent is home; the road keeps
+// the keyboard, so Enter presses it: a player need not wait for a slow car.
+TEST_F(Keyboard, EnterOnTheRoadPressesKeskeyta) {
+    put(States().front());
+    session.act(LaunchQuarterMile);
+    Screen* tie = screenNamed("tie");
+    QWidget* road = control<QWidget>(tie, "katu");
+    ASSERT_EQ(focused(), road);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(session.g().tie.Tulos) << "Enter did something before the button was up";
+    session.act([](Context& cx) { cx.g.tie.Keskeytä = true; });
+    ASSERT_EQ(focused(), road);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(session.g().tie.Tulos);
+    EXPECT_EQ(control<QLabel>(tie, "Voittaja")->text(), QString::fromUtf8("Keskeytit kilpailun"));
+
+    put(States().front());
+    session.act(LaunchThousand);
+    Screen* pitka = screenNamed("pitkä");
+    ASSERT_TRUE(pitka && pitka->isVisible());
+    session.act([](Context& cx) { cx.g.pitkä.Keskeytä = true; });
+    ASSERT_EQ(focused(), control<QWidget>(pitka, "tie"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(session.g().pitkä.Tulos);
 }
 
 // F11 switches full screen and back; Esc leaves it where nothing else takes
