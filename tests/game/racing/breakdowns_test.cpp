@@ -95,6 +95,18 @@ protected:
         g.tie.sinäBox.Top = 3000;
         g.race.Omavauhti = 90;
     }
+    // Launched, the car broken down on the way, one tick short of the line;
+    // the opponent home already or far behind.
+    void OneTickFromTheLineBrokenDown(bool won) {
+        Launch();
+        TicksTo(70);
+        RaceKeyDown(cx, RaceKey::Space);
+        g.tie.läikkä.visible = true;
+        g.tie.hp = 100;
+        g.race.Omavauhti = 160;
+        g.tie.sinäBox.Top = 8400;
+        g.tie.vastusBox.Top = won ? 0 : 9000;
+    }
 };
 
 TEST_F(Breakdown, EveryCaseOfThePlayersCar) {
@@ -277,14 +289,7 @@ TEST_F(Breakdown, NewsOfABreakdownGoesToTheMagazine) {
         SCOPED_TRACE(c.draw);
         g = GameRecord{};
         SetUp();
-        Launch();
-        TicksTo(70);
-        RaceKeyDown(cx, RaceKey::Space);
-        g.tie.läikkä.visible = true;
-        g.tie.hp = 100;
-        g.race.Omavauhti = 160;
-        g.tie.sinäBox.Top = 8400;
-        g.tie.vastusBox.Top = c.won ? 0 : 9000;
+        OneTickFromTheLineBrokenDown(c.won);
         // a, b, opponent's start, the top-speed draw, then the story.
         for (double v : {0.9, 0.9, 0.9, 0.5, c.draw}) random.push(v);
         RaceTick(cx);
@@ -300,14 +305,7 @@ TEST_F(Breakdown, NewsOfABreakdownGoesToTheMagazine) {
 }
 
 TEST_F(Breakdown, TheNewsWaitsBehindTheResultUntilItIsClosed) {
-    Launch();
-    TicksTo(70);
-    RaceKeyDown(cx, RaceKey::Space);
-    g.tie.läikkä.visible = true;
-    g.tie.hp = 100;
-    g.race.Omavauhti = 160;
-    g.tie.sinäBox.Top = 8400;
-    g.tie.vastusBox.Top = 9000;
+    OneTickFromTheLineBrokenDown(false);
     for (double v : {0.9, 0.9, 0.9, 0.5, 0.0}) random.push(v);
     const int before = random.draws;
     RaceTick(cx);
