@@ -5,6 +5,7 @@
 #include "game/cars/edit.h"
 #include "game/cars/talli.h"
 #include "ui/common/accessible.h"
+#include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screen.h"
 
@@ -149,7 +150,7 @@ void GaragePanel::buildEditoi(QWidget* panel) {
 
 void GaragePanel::refreshEditoi(const GameRecord& g) {
     const EditoiState& p = g.editoi;
-    editoi_->setVisible(p.visible);
+    ShowPanel(editoi_, p.visible);
     if (!p.visible) return;
     editoi_->raise();
     if (valittu2_->text() != Q(p.valittu2)) {

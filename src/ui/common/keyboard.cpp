@@ -298,6 +298,29 @@ void KeepsKeyboard(QWidget* w) { w->setProperty(kKeeps, true); }
 
 void KeepsPlace(QWidget* screen) { screen->setProperty(kPlace, true); }
 
+void ShowPanel(QWidget* panel, bool shown) {
+    static std::map<QWidget*, QPointer<QWidget>> openers;
+    if (shown == !panel->isHidden()) return;
+    QWidget* had = panel->window()->focusWidget();
+    if (!shown) {
+        const bool inside = had && panel->isAncestorOf(had);
+        panel->hide();
+        const auto it = openers.find(panel);
+        QWidget* opener = it == openers.end() ? nullptr : it->second.data();
+        if (inside && opener && opener->isVisible() && opener->isEnabled())
+            opener->setFocus(Qt::OtherFocusReason);
+        openers.erase(panel);
+        return;
+    }
+    panel->show();
+    panel->raise();
+    if (!panel->isVisible()) return;
+    openers[panel] = had;
+    const std::vector<QWidget*> controls = TabControls(panel);
+    if (!controls.empty() && !(had && panel->isAncestorOf(had)))
+        controls.front()->setFocus(Qt::OtherFocusReason);
+}
+
 std::vector<QWidget*> TabControls(QWidget* root) {
     std::vector<QWidget*> out;
     if (!root) return out;

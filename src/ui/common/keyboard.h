@@ -33,6 +33,12 @@ void KeepsKeyboard(QWidget* w);
 // the screen just closed.
 void KeepsPlace(QWidget* screen);
 
+// Shows or hides a panel that opens inside a screen (the garage panel on the
+// hub, the price question on the parts screen): coming up it takes the focus
+// to its first control, going down it gives the focus back to the control
+// that had it before, the one that opened it.
+void ShowPanel(QWidget* panel, bool shown);
+
 // After a refresh: the screen on top holds the focus. When the focus is not
 // inside it, it goes back to the control it last had there, or its first.
 void FocusScreenOnTop(const std::vector<Screen*>& screens);

@@ -550,7 +550,7 @@ void Vorsti::refresh() {
         laskuri_->setChecked(v.laskuri != 0);
     }
 
-    talli2_->setVisible(v.talli2);
+    ShowPanel(talli2_, v.talli2);
     // A panel's picture is read when the panel is first shown.
     if (v.talli2) showPicture(talli2_, v.talli2Background);
     if (Kuski_->text() != Q(v.Kuski)) {
@@ -590,10 +590,10 @@ void Vorsti::refresh() {
         kirja_->addItems(lines);
     }
 
-    työstö_->setVisible(v.työstö);
+    ShowPanel(työstö_, v.työstö);
     if (v.työstö) showPicture(työstö_, v.työstöBackground);
     if (v.työstö) machining_->refresh(g());
-    Kiskuri_->setVisible(v.Kiskuri);
+    ShowPanel(Kiskuri_, v.Kiskuri);
     if (v.Kiskuri) showPicture(Kiskuri_, v.KiskuriBackground);
     if (v.Kiskuri) kiskuri_->refresh(g());
 }

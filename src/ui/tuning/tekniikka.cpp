@@ -321,7 +321,7 @@ void Tekniikka::refresh() {
     text2_->setText(Q(t.text2));
     text2_->setProperty("Tag", Q(t.text2Tag));
     hinta_->setText(Q(t.hinta));
-    Kysymys_->setVisible(t.Kysymys);
+    ShowPanel(Kysymys_, t.Kysymys);
     if (Hinnalla_->text() != Q(t.Hinnalla)) {
         const QSignalBlocker block(Hinnalla_);
         Hinnalla_->setText(Q(t.Hinnalla));

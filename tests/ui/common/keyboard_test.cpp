@@ -202,6 +202,10 @@ protected:
         test::ReadyForAQuarterMile(g);
         session.refreshAll();
         s.reach(session, random);
+        // The hub's status timer would tick in the middle of one way and not
+        // the other: the figures it keeps are shown once, here.
+        session.act(StatusTick);
+        session.act([](Context& cx) { cx.g.Vorsti.Timer1 = 0; });
         host.messages.clear();
         QApplication::processEvents();
     }
@@ -461,6 +465,25 @@ TEST_F(Keyboard, TheRoadKeepsTheKeysUntilTheResultIsUp) {
     EXPECT_EQ(focused(), control<QPushButton>(tie, "Aikakortti"));
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), close);
+}
+
+// A panel that opens inside the hub takes the focus to its first control and
+// gives it back to the menu button when it closes.
+TEST_F(Keyboard, APanelTakesTheFocusAndGivesItBack) {
+    put(States().front());
+    Screen* hub = screenNamed("Vorsti");
+    auto* talli = control<QPushButton>(hub, "Command7");
+    tabTo(talli);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(session.g().Vorsti.talli2);
+    QWidget* panel = control<QWidget>(hub, "talli2");
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(focused())) << focused()->objectName().toStdString();
+    auto* close = control<QPushButton>(panel, "Command8");
+    tabTo(close);
+    key(Qt::Key_Return);
+    ASSERT_FALSE(session.g().Vorsti.talli2);
+    EXPECT_EQ(focused(), talli);
 }
 
 // "Keskeytä" comes up on the road once the opponent is home; the road keeps
