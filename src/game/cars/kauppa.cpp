@@ -11,8 +11,8 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
-#include "game/tuning/lehti.h"
 #include "game/tuning/offer_lists.h"
+#include "game/tuning/lehti.h"
 
 namespace vorsti {
 
@@ -329,12 +329,11 @@ void SellCar(Context& cx) {
                              " nähtiin paikallisessa autoliikkeessä myyvän autoansa. Seuraavaa "
                              "merkkivalintaa odotellaankin jo innoissaan.");
     } else if (n == 2) {
-        PublishRumour(g,
-                      "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan "
-                      "auto jolla ajaa " +
-                          t +
-                          ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään "
-                          "varmaa ei ole tiedossa.");
+        PublishRumour(g, "Huhumylly lähti liikkeelle. Paikallisessa autokaupassa otettiin vastaan "
+                         "auto jolla ajaa " +
+                             t +
+                             ". Seuraavasta autovalinnastakin on liikkunut huhuja, mutta mitään "
+                             "varmaa ei ole tiedossa.");
     }
 }
 

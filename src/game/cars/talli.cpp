@@ -159,8 +159,9 @@ std::string Text(std::string_view s) { return std::string(s); }
 
 // The part slots in the order of the file.
 std::array<std::string*, 14> Slots(GameRecord& g) {
-    return {&g.Moottori, &g.Kansi,    &g.Nokka,     &g.Kaasari,  &g.Loota,   &g.Perä,  &g.Turbo,
-            &g.Cooler,   &g.Imusarja, &g.Pakosarja, &g.Putkisto, &g.Vanteet, &g.Kumet, &g.Alusta};
+    return {&g.Moottori, &g.Kansi,     &g.Nokka,    &g.Kaasari, &g.Loota,
+            &g.Perä,     &g.Turbo,     &g.Cooler,   &g.Imusarja, &g.Pakosarja,
+            &g.Putkisto, &g.Vanteet,   &g.Kumet,    &g.Alusta};
 }
 
 // The check boxes kept with their availability, file order, paired with
@@ -274,8 +275,8 @@ public:
     // takes what is there.
     std::vector<std::string> list() {
         const std::size_t left = lines_.size() - std::min(next_, lines_.size());
-        const auto n =
-            static_cast<std::size_t>(number(0, static_cast<std::int64_t>(left > 0 ? left - 1 : 0)));
+        const auto n = static_cast<std::size_t>(
+            number(0, static_cast<std::int64_t>(left > 0 ? left - 1 : 0)));
         std::vector<std::string> items;
         items.reserve(n);
         for (std::size_t i = 0; i < n; ++i) items.push_back(text());
@@ -293,10 +294,14 @@ private:
     std::size_t next_ = 0;
 };
 
-std::string GaragePath(std::string_view fileName) { return Text(kGarageFolder) + Text(fileName); }
+std::string GaragePath(std::string_view fileName) {
+    return Text(kGarageFolder) + Text(fileName);
+}
 
 // The part of a file name before its first ".".
-std::string_view Stem(std::string_view fileName) { return fileName.substr(0, fileName.find('.')); }
+std::string_view Stem(std::string_view fileName) {
+    return fileName.substr(0, fileName.find('.'));
+}
 
 // A picture the player brought into the program folder: "/" and a plain
 // .bmp file name, never a path that leads elsewhere.

@@ -69,30 +69,21 @@ constexpr int kBoxHeight = 375;
 QString Caption(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::tasapaino:
-            return Q(v.tasapainoCaption);
-        case MachiningJob::avarrettu:
-            return Q(v.avarrettuCaption);
-        case MachiningJob::venttiilit:
-            return Q(v.venttiilitCaption);
-        case MachiningJob::männät:
-            return Q(v.männätCaption);
-        default:
-            return Q(JobInfo(job).caption);
+        case MachiningJob::tasapaino: return Q(v.tasapainoCaption);
+        case MachiningJob::avarrettu: return Q(v.avarrettuCaption);
+        case MachiningJob::venttiilit: return Q(v.venttiilitCaption);
+        case MachiningJob::männät: return Q(v.männätCaption);
+        default: return Q(JobInfo(job).caption);
     }
 }
 
 bool Shown(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::ahto:
-            return v.ahtoVisible;
-        case MachiningJob::sips:
-            return v.sipsVisible;
-        case MachiningJob::ilokaasu:
-            return v.ilokaasuVisible;
-        default:
-            return true;
+        case MachiningJob::ahto: return v.ahtoVisible;
+        case MachiningJob::sips: return v.sipsVisible;
+        case MachiningJob::ilokaasu: return v.ilokaasuVisible;
+        default: return true;
     }
 }
 

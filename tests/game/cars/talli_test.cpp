@@ -110,68 +110,26 @@ TEST_F(GarageTest, DrivingInWritesTheFileLineByLineAndEmptiesTheHub) {
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Auto ajettu talliin");
-    const std::vector<std::string> expected = {std::to_string(before.Hevosvoimat),
-                                               "25",
-                                               before.Vorsti.Paino,
-                                               before.Vorsti.Pytty,
-                                               "2.0s-4",
-                                               "vakio kansi",
-                                               "vakio nokka",
-                                               "vakio kaasari",
-                                               "vakio laatikko",
-                                               "vakio perä",
-                                               "Garrett T3",
-                                               "",
-                                               "vakio imusarja",
-                                               "vakio sarja",
-                                               "vakio putkisto",
-                                               "13´-Peltivanteet",
-                                               "vakio kumet",
-                                               "vakio alusta",
-                                               "7",
-                                               "1",
-                                               "False",  // tasapaino
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "1",  // rajoitin, its value alone
-                                               "0",
-                                               "False",  // lukko: front-wheel drive
-                                               "0",
-                                               "True",
-                                               "0",
-                                               "True",
-                                               "1",
-                                               "1",  // putsari, männät
-                                               "1",
-                                               "False",  // ahto
-                                               "True",
-                                               "17",
-                                               "24",
-                                               "0,7",
-                                               "480",
-                                               "3",
-                                               "vakio kansi",
-                                               "13´-Peltivanteet",
-                                               "Kilpa nokka",
-                                               "2",
-                                               "2.0s-4",
-                                               "1.8s-4",  // Combo1
-                                               "0",
-                                               "0",  // Combo2, Combo4
-                                               "1",
-                                               "vakio laatikko",  // Combo5
-                                               "0",
-                                               "0"};  // Combo7, Combo8
+    // clang-format off
+    const std::vector<std::string> expected = {
+        std::to_string(before.Hevosvoimat), "25", before.Vorsti.Paino, before.Vorsti.Pytty,
+        "2.0s-4", "vakio kansi", "vakio nokka", "vakio kaasari", "vakio laatikko", "vakio perä",
+        "Garrett T3", "", "vakio imusarja", "vakio sarja", "vakio putkisto", "13´-Peltivanteet",
+        "vakio kumet", "vakio alusta", "7",
+        "1", "False",  // tasapaino
+        "0", "True", "0", "True", "0", "True", "0", "True", "0", "True", "0", "True",
+        "1",           // rajoitin, its value alone
+        "0", "False",  // lukko: front-wheel drive
+        "0", "True", "0", "True",
+        "1", "1",      // putsari, männät
+        "1", "False",  // ahto
+        "True", "17", "24", "0,7", "480",
+        "3", "vakio kansi", "13´-Peltivanteet", "Kilpa nokka",
+        "2", "2.0s-4", "1.8s-4",  // Combo1
+        "0", "0",                 // Combo2, Combo4
+        "1", "vakio laatikko",    // Combo5
+        "0", "0"};                // Combo7, Combo8
+    // clang-format on
     EXPECT_EQ(folder.ReadLines("Data/Talli/Volvo.tal"), expected);
     EXPECT_NE(before.Vorsti.Pytty, "0");
     // Single-byte text with CRLF line ends.
