@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
+#include <algorithm>
 
 #include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
@@ -80,6 +81,12 @@ void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, i
     if (!target->hasScaledContents() && (pm.width() > room.width() || pm.height() > room.height()))
         pm = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     target->setPixmap(pm);
+}
+
+QRect StickerOnCar(const QRect& car, QSize logo) {
+    const int w = std::max(8, car.width() / 2);
+    const int h = std::max(1, logo.height() * w / std::max(1, logo.width()));
+    return QRect(car.left() + int(0.27 * car.width()), car.top() + int(0.6 * car.height()), w, h);
 }
 
 void UseGamePointer(QWidget* widget, const Folder& folder) {

@@ -17,6 +17,10 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture);
 // contents itself. A missing picture clears the label.
 void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, int margin = 0);
 
+// Where a sponsor's sticker goes on a car drawn in `car`: on its bonnet,
+// half the car's width and kept in shape, as the races and the garage show it.
+QRect StickerOnCar(const QRect& car, QSize logo);
+
 // The game's own hand pointer over a widget, its tip at the top left; the
 // system's arrow if the picture is missing.
 void UseGamePointer(QWidget* widget, const Folder& folder);

@@ -205,8 +205,8 @@ private:
         if (!sticker.empty()) {
             const QPixmap logo = pic(sticker);
             if (!logo.isNull()) {
-                const QPoint at(r.left() + int(0.27 * r.width()), r.top() + int(0.6 * r.height()));
-                p.drawPixmap(at, logo.scaledToWidth(std::max(8, r.width() / 2)));
+                const QRect at = StickerOnCar(r, logo.size());
+                p.drawPixmap(at.topLeft(), logo.scaledToWidth(at.width()));
             }
         }
     }

@@ -457,11 +457,7 @@ void Vorsti::showSticker(const Picture& sticker) {
     } else {
         QRect drawn(QPoint(), carSize);
         drawn.moveCenter(Auto_->geometry().center());
-        // Half the car's width, at 0.27 of its width and 0.6 of its height.
-        const int w = std::max(8, drawn.width() / 2);
-        const int h = std::max(1, logo.height() * w / std::max(1, logo.width()));
-        at = QRect(drawn.left() + int(0.27 * drawn.width()),
-                   drawn.top() + int(0.6 * drawn.height()), w, h);
+        at = StickerOnCar(drawn, logo.size());
     }
     if (tarra_->geometry() != at) tarra_->setGeometry(at);
     if (tarra_->pixmap().cacheKey() != logo.cacheKey()) tarra_->setPixmap(logo);
