@@ -33,4 +33,7 @@ private:
     std::deque<double> values_;
 };
 
+// The value that makes Int(n·Rnd) + 1 come out as k.
+inline double Pick(int k, int n) { return (k - 0.5) / n; }
+
 }  // namespace vorsti::test

@@ -40,12 +40,12 @@ GameRecord StockCar(std::string_view key) {
     return g;
 }
 
-struct Shown {
+struct ShownFigures {
     int hp;
     std::string väli, pito, kulutus;
 };
 
-Shown Figures(const GameRecord& g) {
+ShownFigures Figures(const GameRecord& g) {
     return {g.Hevosvoimat, g.Vorsti.Väli, g.Vorsti.Pito, g.Vorsti.Kulutus};
 }
 
@@ -130,9 +130,9 @@ TEST(Performance, EveryStockVehicleGivesRealFiguresAndTheSameTwice) {
         EXPECT_NE(g.Vorsti.Pytty, "0") << v.key;
         EXPECT_GE(g.Vaihteet, 3) << v.key;
         EXPECT_FALSE(g.Syöttötapa.empty()) << v.key;
-        const Shown first = Figures(g);
+        const ShownFigures first = Figures(g);
         Recalculate(g);
-        const Shown again = Figures(g);
+        const ShownFigures again = Figures(g);
         EXPECT_EQ(first.hp, again.hp) << v.key;
         EXPECT_EQ(first.väli, again.väli) << v.key;
         EXPECT_EQ(first.pito, again.pito) << v.key;

@@ -18,8 +18,6 @@
 namespace vorsti::test {
 namespace {
 
-// The value that makes Int(n·Rnd) + 1 come out as k.
-double Pick(int k, int n) { return (k - 0.5) / n; }
 // The value that makes Int(n·Rnd) + from come out as row.
 double Row(int row, int n, int from) { return (row - from + 0.5) / n; }
 

@@ -11,13 +11,13 @@
 namespace vorsti::test {
 namespace {
 
-struct Start {
+struct LaunchStyle {
     const char* what;
     int upsPerTick;  // from the first red light to the green
     bool constantRevs;
 };
 
-struct Outcome {
+struct LaunchOutcome {
     int revs = 0;   // at the launch
     int ticks = 0;  // race ticks run
     bool finished = false;
@@ -28,7 +28,7 @@ class LaunchAdvice : public RaceTest {
 protected:
     // Space on the first green tick, then the race for at most `budget`
     // ticks.
-    Outcome drive(const Start& s, int budget) {
+    LaunchOutcome drive(const LaunchStyle& s, int budget) {
         g = GameRecord{};
         SetUp();
         // An opponent a little weaker than the Mosse at full speed.
@@ -41,7 +41,7 @@ protected:
             PreStartTick(cx);
         }
         EXPECT_EQ(g.tie.valo1, StartLight::vihree);
-        Outcome o;
+        LaunchOutcome o;
         o.revs = g.tie.Kierrokset;
         RaceKeyDown(cx, RaceKey::Space);
         EXPECT_TRUE(g.tie.Timer1.running()) << "a launch, not a false start";
@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(LaunchAdvice, RevsBeforeTheGreenMakeTheRaceSpaceAloneCreeps) {
-    const Start revved{"Up held through the red lights", 2, false};
-    const Outcome good = drive(revved, 1000);
+    const LaunchStyle revved{"Up held through the red lights", 2, false};
+    const LaunchOutcome good = drive(revved, 1000);
     ASSERT_TRUE(good.finished);
     EXPECT_TRUE(good.won);
     // Held Up climbs to the limiter, which throws the revs back to 25: the
@@ -65,12 +65,12 @@ TEST_F(LaunchAdvice, RevsBeforeTheGreenMakeTheRaceSpaceAloneCreeps) {
     EXPECT_GE(good.revs, 24);
     EXPECT_LE(good.revs, 26);
 
-    const Start others[] = {{"Vakio kierrokset", 0, true},
-                            {"Space alone", 0, false},
-                            {"Up tapped once a tick", 1, false}};
-    for (const Start& s : others) {
+    const LaunchStyle others[] = {{"Vakio kierrokset", 0, true},
+                                  {"Space alone", 0, false},
+                                  {"Up tapped once a tick", 1, false}};
+    for (const LaunchStyle& s : others) {
         SCOPED_TRACE(s.what);
-        const Outcome o = drive(s, 3 * good.ticks);
+        const LaunchOutcome o = drive(s, 3 * good.ticks);
         if (s.constantRevs) {
             // Held at 20 less a step: as good as revving in this car.
             EXPECT_EQ(o.revs, 19);

@@ -62,7 +62,7 @@ struct Run {
 };
 
 // Everything a race leaves behind that a pause could disturb.
-struct Outcome {
+struct PauseOutcome {
     std::string Voittaja, Loppuaika, Reaktio, Palkinto, Huippunopeus, Ennätysaika;
     bool VoittajaGreen, Tulos;
     double sinäTop, vastusTop, extra1, extra2;
@@ -75,32 +75,74 @@ struct Outcome {
     int draws;
     std::vector<std::string> hostCalls;
     std::size_t messages;
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const PauseOutcome&) const = default;
 };
 
-Outcome QuarterOutcome(const Run& r) {
+PauseOutcome QuarterOutcome(const Run& r) {
     const GameRecord& g = r.g;
     const TieState& t = g.tie;
-    return {t.Voittaja,      t.Loppuaika,         t.Reaktio,        t.Palkinto,
-            t.Huippunopeus2, t.Ennätysaika,       t.VoittajaGreen,  t.Tulos,
-            double(t.sinäBox.Top), double(t.vastusBox.Top), t.Huippu, double(t.Kierrokset),
-            t.maksu,         g.race.Lähtölaskuri, g.race.Omavauhti, g.race.Vastusvauhti,
-            g.race.Vaihde,   g.race.Ohjaus,       g.Raha,           g.Ajoja,
-            g.Tuhatajoja,    g.spon.Bensa,        g.spon.NOS,       g.Vorsti.voitto,
-            g.Vorsti.tappio, r.random.left(),     r.random.draws,   r.host.calls,
+    return {t.Voittaja,
+            t.Loppuaika,
+            t.Reaktio,
+            t.Palkinto,
+            t.Huippunopeus2,
+            t.Ennätysaika,
+            t.VoittajaGreen,
+            t.Tulos,
+            double(t.sinäBox.Top),
+            double(t.vastusBox.Top),
+            t.Huippu,
+            double(t.Kierrokset),
+            t.maksu,
+            g.race.Lähtölaskuri,
+            g.race.Omavauhti,
+            g.race.Vastusvauhti,
+            g.race.Vaihde,
+            g.race.Ohjaus,
+            g.Raha,
+            g.Ajoja,
+            g.Tuhatajoja,
+            g.spon.Bensa,
+            g.spon.NOS,
+            g.Vorsti.voitto,
+            g.Vorsti.tappio,
+            r.random.left(),
+            r.random.draws,
+            r.host.calls,
             r.host.messages.size()};
 }
 
-Outcome ThousandOutcome(const Run& r) {
+PauseOutcome ThousandOutcome(const Run& r) {
     const GameRecord& g = r.g;
     const PitkäState& p = g.pitkä;
-    return {p.Voittaja,      p.Loppuaika,         p.Reaktio,        p.Palkinto,
-            p.Huippunopeus,  p.Ennätysaika,       p.VoittajaGreen,  p.Tulos,
-            p.sinäBox.Top,   p.vastusBox.Top,     p.sinäBox.Left,   p.vastusBox.Left,
-            p.Maksu,         g.race.Lähtölaskuri, g.race.Omavauhti, g.race.Vastusvauhti,
-            g.race.Vaihde,   g.race.Ohjaus,       g.Raha,           g.Ajoja,
-            g.Tuhatajoja,    g.spon.Bensa,        g.spon.NOS,       g.Vorsti.voitto,
-            g.Vorsti.tappio, r.random.left(),     r.random.draws,   r.host.calls,
+    return {p.Voittaja,
+            p.Loppuaika,
+            p.Reaktio,
+            p.Palkinto,
+            p.Huippunopeus,
+            p.Ennätysaika,
+            p.VoittajaGreen,
+            p.Tulos,
+            p.sinäBox.Top,
+            p.vastusBox.Top,
+            p.sinäBox.Left,
+            p.vastusBox.Left,
+            p.Maksu,
+            g.race.Lähtölaskuri,
+            g.race.Omavauhti,
+            g.race.Vastusvauhti,
+            g.race.Vaihde,
+            g.race.Ohjaus,
+            g.Raha,
+            g.Ajoja,
+            g.Tuhatajoja,
+            g.spon.Bensa,
+            g.spon.NOS,
+            g.Vorsti.voitto,
+            g.Vorsti.tappio,
+            r.random.left(),
+            r.random.draws,
+            r.host.calls,
             r.host.messages.size()};
 }
 
@@ -136,20 +178,20 @@ void ThousandTick(Run& r) {
         ThousandRaceTick(r.cx);
 }
 
-struct Race {
+struct PausableRace {
     const char* name;
     void (*launch)(Context&);
     void (*keysAt)(Run&, int);
     void (*tick)(Run&);
     void (*toggle)(Context&);
     bool (*paused)(const GameRecord&);
-    Outcome (*outcome)(const Run&);
+    PauseOutcome (*outcome)(const Run&);
     bool (*over)(const GameRecord&);
     // Every other key of the race, each of which must go unheard while held.
     void (*otherKeys)(Context&);
 };
 
-const Race kQuarterMile{
+const PausableRace kQuarterMile{
     "quarter mile",
     LaunchQuarterMile,
     QuarterMileKeysAt,
@@ -162,7 +204,7 @@ const Race kQuarterMile{
         for (RaceKey k : {RaceKey::Space, RaceKey::Up, RaceKey::Ctrl, RaceKey::Other})
             QuarterMileKey(cx, k);
     }};
-const Race kThousand{
+const PausableRace kThousand{
     "1000 m",
     LaunchThousand,
     ThousandKeysAt,
@@ -172,15 +214,15 @@ const Race kThousand{
     ThousandOutcome,
     [](const GameRecord& g) { return g.pitkä.Tulos; },
     [](Context& cx) {
-        for (PitkäKey k : {PitkäKey::Space, PitkäKey::Left, PitkäKey::Right, PitkäKey::Ctrl,
-                           PitkäKey::Other})
+        for (PitkäKey k :
+             {PitkäKey::Space, PitkäKey::Left, PitkäKey::Right, PitkäKey::Ctrl, PitkäKey::Other})
             ThousandKey(cx, k);
     }};
 
 // Runs a race to its result, holding it with P at each of `pauses` (before
 // that step's keys) while the clock would have gone on and every other key
 // was pressed; `escAt` presses Esc at that step (while held, if held then).
-Outcome RunRace(const Race& race, const std::vector<int>& pauses, int escAt = -1) {
+PauseOutcome RunRace(const PausableRace& race, const std::vector<int>& pauses, int escAt = -1) {
     auto r = std::make_unique<Run>();
     race.launch(r->cx);
     EXPECT_FALSE(race.over(r->g));
@@ -189,7 +231,7 @@ Outcome RunRace(const Race& race, const std::vector<int>& pauses, int escAt = -1
         if (pauseHere) {
             race.toggle(r->cx);
             EXPECT_TRUE(race.paused(r->g)) << race.name << " step " << step;
-            const Outcome held = race.outcome(*r);
+            const PauseOutcome held = race.outcome(*r);
             for (int i = 0; i < 25; ++i) {
                 // The screen's timers follow the record's and stand still;
                 // a tick that came anyway counts nothing either.
@@ -219,11 +261,11 @@ Outcome RunRace(const Race& race, const std::vector<int>& pauses, int escAt = -1
     return race.outcome(*r);
 }
 
-class Pause : public ::testing::TestWithParam<const Race*> {};
+class Pause : public ::testing::TestWithParam<const PausableRace*> {};
 
 TEST_P(Pause, ARaceHeldAnywhereEndsAsTheSameRaceWithoutAPause) {
-    const Race& race = *GetParam();
-    const Outcome plain = RunRace(race, {});
+    const PausableRace& race = *GetParam();
+    const PauseOutcome plain = RunRace(race, {});
     // The race must have run to the line for the comparison to mean much.
     EXPECT_TRUE(plain.Voittaja == "Hävisit kilpailun!" || plain.VoittajaGreen) << plain.Voittaja;
     EXPECT_NE(plain.Reaktio, "");
@@ -231,11 +273,11 @@ TEST_P(Pause, ARaceHeldAnywhereEndsAsTheSameRaceWithoutAPause) {
 
     // Before the lights, on the lights, just before and just after the green
     // (the reaction is counted in ticks from there), in the race, and twice.
-    const std::vector<std::vector<int>> pausePoints = {{0},  {2},  {15}, {39},      {40},
+    const std::vector<std::vector<int>> pausePoints = {{0},  {2},  {15}, {39},     {40},
                                                        {41}, {60}, {5},  {20, 70}, {4, 6, 300}};
     for (const auto& pauses : pausePoints) {
         SCOPED_TRACE(::testing::PrintToString(pauses));
-        const Outcome held = RunRace(race, pauses);
+        const PauseOutcome held = RunRace(race, pauses);
         EXPECT_TRUE(held == plain);
         EXPECT_EQ(held.Reaktio, plain.Reaktio);
         EXPECT_EQ(held.Loppuaika, plain.Loppuaika);
@@ -245,13 +287,13 @@ TEST_P(Pause, ARaceHeldAnywhereEndsAsTheSameRaceWithoutAPause) {
 }
 
 TEST_P(Pause, EscWhileHeldDoesWhatEscDoesInTheRace) {
-    const Race& race = *GetParam();
+    const PausableRace& race = *GetParam();
     for (int at : {3, 45}) {
         SCOPED_TRACE(at);
-        const Outcome plain = RunRace(race, {}, at);
+        const PauseOutcome plain = RunRace(race, {}, at);
         EXPECT_TRUE(plain.Tulos);
         EXPECT_FALSE(plain.VoittajaGreen);
-        const Outcome held = RunRace(race, {at}, at);
+        const PauseOutcome held = RunRace(race, {at}, at);
         EXPECT_TRUE(held == plain);
         EXPECT_EQ(held.Voittaja, plain.Voittaja);
     }

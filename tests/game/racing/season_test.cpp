@@ -21,9 +21,6 @@ const std::map<std::string, std::string> kNamesFiles = {
     {"2", "data/divari2.div"},      {"1", "data/divari1.div"}, {"Funny", "data/funny.div"},
     {"TopFuel", "data/topfuel.div"}};
 
-// The value that makes Int(n·Rnd) + 1 come out as k.
-double Pick(int k, int n) { return (k - 0.5) / n; }
-
 class SeasonTest : public GameTest {
 protected:
     void SetUp() override {

@@ -468,12 +468,12 @@ TEST_F(VeikkausTest, AStuckRandomSourceStillEndsThePair) {
 // Either kind of race settles the coupon inside its close: the pairs take
 // the close's first draws, the win is paid before the automatic save, and
 // the close draws nothing more than it does without a coupon.
-struct RaceKind {
+struct CouponRace {
     const char* name;
     void (*showResult)(GameRecord&);
     void (*close)(Context&);
 };
-const RaceKind kRaceKinds[] = {
+const CouponRace kCouponRaces[] = {
     {"quarter mile",
      [](GameRecord& g) {
          g.tie.visible = true;
@@ -489,7 +489,7 @@ const RaceKind kRaceKinds[] = {
 };
 
 TEST_F(VeikkausTest, ARaceCloseSettlesTheCouponBeforeTheAutomaticSave) {
-    for (const RaceKind& kind : kRaceKinds) {
+    for (const CouponRace& kind : kCouponRaces) {
         SCOPED_TRACE(kind.name);
         ReadyForAQuarterMile(g);
         FitStockMosse(g);

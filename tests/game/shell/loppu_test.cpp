@@ -14,24 +14,22 @@
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "game_fixture.h"
+#include "topten_file.h"
 
 namespace vorsti {
 namespace {
 
+using test::FileOf;
 using test::GameTest;
-using Ten = std::array<std::string, 10>;
+using test::kStartNames;
+using test::kStartScores;
+using test::Ten;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 void WinEveryTrophy(GameRecord& g) {
     for (TaggedPicture* t : g.Vorsti.trophies()) t->set(true, "1");
-}
-
-std::string FileOf(const Ten& names, const Ten& scores) {
-    std::vector<std::string> lines(names.begin(), names.end());
-    lines.insert(lines.end(), scores.begin(), scores.end());
-    return ShiftUpLines(lines);
 }
 
 // A career at its end: the hub up with the garage panel open, every trophy
@@ -219,8 +217,6 @@ struct FileCase {
 };
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
-const Ten kStartNames = ToptenState{}.n;
-const Ten kStartScores = ToptenState{}.p;
 const Ten kFileNames = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
 const Ten kFileScores = {"2000", "1900", "1800", "1700", "1600",
                          "1500", "1400", "1300", "1200", "1100"};

@@ -10,22 +10,16 @@
 #include "game/core/codepage.h"
 #include "game/core/merkkisiirto.h"
 #include "game_fixture.h"
+#include "topten_file.h"
 
 namespace vorsti {
 namespace {
 
+using test::FileOf;
 using test::GameTest;
-using Ten = std::array<std::string, 10>;
-
-const Ten kStartNames = ToptenState{}.n;
-const Ten kStartScores = ToptenState{}.p;
-
-// The file's bytes as the game writes them.
-std::string FileOf(const Ten& names, const Ten& scores) {
-    std::vector<std::string> lines(names.begin(), names.end());
-    lines.insert(lines.end(), scores.begin(), scores.end());
-    return ShiftUpLines(lines);
-}
+using test::kStartNames;
+using test::kStartScores;
+using test::Ten;
 
 std::string ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -17,8 +17,7 @@ namespace {
 
 using test::GameTest;
 
-// The value that makes Int(n * Rnd) + 1 come out as k.
-double Pick(int k, int n) { return (k - 0.5) / n; }
+using test::Pick;
 
 class LehtiTest : public GameTest {
 protected:

@@ -18,8 +18,7 @@
 namespace vorsti {
 namespace {
 
-// The value that makes Int(n·Rnd) + 1 come out as k.
-double Pick(int k, int n) { return (k - 0.5) / n; }
+using test::Pick;
 
 class SaadotTest : public test::GameTest {
 protected:

@@ -21,8 +21,6 @@ namespace {
 
 using C = PartCategory;
 
-// The value that makes Int(n·Rnd) + 1 come out as k.
-double Pick(int k, int n) { return (k - 0.5) / n; }
 // The bonus draw of a spare part: 1 gives 50, 2 gives 30, 3 gives 0.
 constexpr double kBonus50 = 0.1, kBonus30 = 0.5, kBonus0 = 0.9;
 

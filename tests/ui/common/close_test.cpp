@@ -23,14 +23,14 @@ namespace vorsti {
 namespace {
 
 // What a close answered No must not change.
-struct Seen {
+struct KeptOnNo {
     bool alku, hub, kauppa, spon, tekniikka, säädöt, taulukko, asetukset, topten, race, stageShown;
     std::int32_t raha;
     int lähtölaskuri, kierrokset, sinäTop, vastusTop;
     bool timer1, timer2, result;
     bool thousand;
     double thousandOpponentTop;
-    bool operator==(const Seen&) const = default;
+    bool operator==(const KeptOnNo&) const = default;
 };
 
 struct CloseCase {
@@ -67,7 +67,7 @@ protected:
         stage.show();
     }
 
-    Seen seen() {
+    KeptOnNo seen() {
         const GameRecord& g = session.g();
         auto up = [this](const char* name) {
             const Screen* s = screenNamed(name);
@@ -103,7 +103,7 @@ TEST_P(CloseButton, AsksWhileAGameIsOnAndNoKeepsEverything) {
     const CloseCase& c = GetParam();
     c.show(session, stage);
     ASSERT_TRUE(screenNamed(c.screen)->isVisible());
-    const Seen before = seen();
+    const KeptOnNo before = seen();
     host.messages.clear();
 
     // The question stays open for a while, as a player would take: timers
@@ -220,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowHub(s);
                       s.act([](Context& cx) {
                           VorstiState& v = cx.g.Vorsti;
-                          for (TaggedPicture* t : {&v.Pikkupokaali, &v.Tunepokaali,
-                                                   &v.Historicpokaali, &v.Etupokaali,
-                                                   &v.Takapokaali})
+                          for (TaggedPicture* t :
+                               {&v.Pikkupokaali, &v.Tunepokaali, &v.Historicpokaali, &v.Etupokaali,
+                                &v.Takapokaali})
                               t->set(true, "1");
                       });
                       s.act(OpenMaailma);

@@ -84,7 +84,7 @@ struct State {
 
 void Hub(Session&, test::ScriptedRandom&) {}
 
-double Pick(int k, int n) { return (k - 0.5) / n; }
+using test::Pick;
 
 // An issue of the magazine draws each news item and ad once: the draws differ.
 void MagazineDraws(test::ScriptedRandom& random) {

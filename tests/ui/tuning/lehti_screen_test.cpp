@@ -15,7 +15,7 @@
 namespace vorsti {
 namespace {
 
-double Pick(int k, int n) { return (k - 0.5) / n; }
+using test::Pick;
 
 class LehtiScreen : public test::ScreenTest {
 protected:
