@@ -81,68 +81,26 @@ struct PauseOutcome {
 PauseOutcome QuarterOutcome(const Run& r) {
     const GameRecord& g = r.g;
     const TieState& t = g.tie;
-    return {t.Voittaja,
-            t.Loppuaika,
-            t.Reaktio,
-            t.Palkinto,
-            t.Huippunopeus2,
-            t.Ennätysaika,
-            t.VoittajaGreen,
-            t.Tulos,
-            double(t.sinäBox.Top),
-            double(t.vastusBox.Top),
-            t.Huippu,
-            double(t.Kierrokset),
-            t.maksu,
-            g.race.Lähtölaskuri,
-            g.race.Omavauhti,
-            g.race.Vastusvauhti,
-            g.race.Vaihde,
-            g.race.Ohjaus,
-            g.Raha,
-            g.Ajoja,
-            g.Tuhatajoja,
-            g.spon.Bensa,
-            g.spon.NOS,
-            g.Vorsti.voitto,
-            g.Vorsti.tappio,
-            r.random.left(),
-            r.random.draws,
-            r.host.calls,
+    return {t.Voittaja,      t.Loppuaika,         t.Reaktio,        t.Palkinto,
+            t.Huippunopeus2, t.Ennätysaika,       t.VoittajaGreen,  t.Tulos,
+            double(t.sinäBox.Top), double(t.vastusBox.Top), t.Huippu, double(t.Kierrokset),
+            t.maksu,         g.race.Lähtölaskuri, g.race.Omavauhti, g.race.Vastusvauhti,
+            g.race.Vaihde,   g.race.Ohjaus,       g.Raha,           g.Ajoja,
+            g.Tuhatajoja,    g.spon.Bensa,        g.spon.NOS,       g.Vorsti.voitto,
+            g.Vorsti.tappio, r.random.left(),     r.random.draws,   r.host.calls,
             r.host.messages.size()};
 }
 
 PauseOutcome ThousandOutcome(const Run& r) {
     const GameRecord& g = r.g;
     const PitkäState& p = g.pitkä;
-    return {p.Voittaja,
-            p.Loppuaika,
-            p.Reaktio,
-            p.Palkinto,
-            p.Huippunopeus,
-            p.Ennätysaika,
-            p.VoittajaGreen,
-            p.Tulos,
-            p.sinäBox.Top,
-            p.vastusBox.Top,
-            p.sinäBox.Left,
-            p.vastusBox.Left,
-            p.Maksu,
-            g.race.Lähtölaskuri,
-            g.race.Omavauhti,
-            g.race.Vastusvauhti,
-            g.race.Vaihde,
-            g.race.Ohjaus,
-            g.Raha,
-            g.Ajoja,
-            g.Tuhatajoja,
-            g.spon.Bensa,
-            g.spon.NOS,
-            g.Vorsti.voitto,
-            g.Vorsti.tappio,
-            r.random.left(),
-            r.random.draws,
-            r.host.calls,
+    return {p.Voittaja,      p.Loppuaika,         p.Reaktio,        p.Palkinto,
+            p.Huippunopeus,  p.Ennätysaika,       p.VoittajaGreen,  p.Tulos,
+            p.sinäBox.Top,   p.vastusBox.Top,     p.sinäBox.Left,   p.vastusBox.Left,
+            p.Maksu,         g.race.Lähtölaskuri, g.race.Omavauhti, g.race.Vastusvauhti,
+            g.race.Vaihde,   g.race.Ohjaus,       g.Raha,           g.Ajoja,
+            g.Tuhatajoja,    g.spon.Bensa,        g.spon.NOS,       g.Vorsti.voitto,
+            g.Vorsti.tappio, r.random.left(),     r.random.draws,   r.host.calls,
             r.host.messages.size()};
 }
 
@@ -214,8 +172,8 @@ const PausableRace kThousand{
     ThousandOutcome,
     [](const GameRecord& g) { return g.pitkä.Tulos; },
     [](Context& cx) {
-        for (PitkäKey k :
-             {PitkäKey::Space, PitkäKey::Left, PitkäKey::Right, PitkäKey::Ctrl, PitkäKey::Other})
+        for (PitkäKey k : {PitkäKey::Space, PitkäKey::Left, PitkäKey::Right, PitkäKey::Ctrl,
+                           PitkäKey::Other})
             ThousandKey(cx, k);
     }};
 
@@ -273,7 +231,7 @@ TEST_P(Pause, ARaceHeldAnywhereEndsAsTheSameRaceWithoutAPause) {
 
     // Before the lights, on the lights, just before and just after the green
     // (the reaction is counted in ticks from there), in the race, and twice.
-    const std::vector<std::vector<int>> pausePoints = {{0},  {2},  {15}, {39},     {40},
+    const std::vector<std::vector<int>> pausePoints = {{0},  {2},  {15}, {39},      {40},
                                                        {41}, {60}, {5},  {20, 70}, {4, 6, 300}};
     for (const auto& pauses : pausePoints) {
         SCOPED_TRACE(::testing::PrintToString(pauses));
