@@ -220,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowHub(s);
                       s.act([](Context& cx) {
                           VorstiState& v = cx.g.Vorsti;
-                          for (TaggedPicture* t :
-                               {&v.Pikkupokaali, &v.Tunepokaali, &v.Historicpokaali, &v.Etupokaali,
-                                &v.Takapokaali})
+                          for (TaggedPicture* t : {&v.Pikkupokaali, &v.Tunepokaali,
+                                                   &v.Historicpokaali, &v.Etupokaali,
+                                                   &v.Takapokaali})
                               t->set(true, "1");
                       });
                       s.act(OpenMaailma);
