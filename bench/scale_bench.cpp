@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "bench_app.h"
 #include "game/racing/quarter_mile.h"
 #include "platform/app_setup.h"
 #include "recording_host.h"
@@ -24,15 +25,6 @@
 
 namespace vorsti {
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "vorsti_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The quarter mile in the middle of a race: both cars on the road with their
 // marks, a patch and debris, the timers stopped so nothing moves meanwhile.

@@ -7,20 +7,12 @@
 #include <cmath>
 #include <memory>
 
+#include "bench_app.h"
 #include "game/racing/slip.h"
 #include "ui/racing/slip.h"
 
 namespace vorsti {
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "slip_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A lane of `ticks` ticks that gathers speed toward the finish and past it.
 SlipLane Accelerating(int ticks, double finish, double reaction) {

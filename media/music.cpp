@@ -11,7 +11,6 @@
 namespace media {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // ProTracker periods, C-1 .. B-3, finetune 0.
 const int kPeriods[36] = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,

@@ -12,6 +12,8 @@
 
 namespace media {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // Where the pack goes; relative names use "/" and may hold ä/ö (UTF-8 on disk).
 class Pack {
 public:

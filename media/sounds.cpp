@@ -9,7 +9,6 @@
 namespace media {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 using Buffer = std::vector<double>;
 
 // Every sound leaves the generator at one level: its RMS at kLevel (-12 dBFS),
