@@ -12,7 +12,9 @@
 #     --quick        time .ci/run as its two steps in one clone: test.sh, then
 #                    test.sh --sanitize on top of it. That is what .ci/run
 #                    does, one clean build fewer.
-# ccache is switched off for the timed runs, so an earlier build cannot help.
+# ccache is switched off for the timed runs, so an earlier build cannot help,
+# and the build folders are the clone's own (VORSTI_BUILD_DIR and
+# VORSTI_ASAN_BUILD_DIR are not passed on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -32,7 +34,6 @@ while (($#)); do
 done
 
 command -v taskset >/dev/null || { echo "taskset (util-linux) is needed" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "/usr/bin/time (package time) is needed" >&2; exit 1; }
 
 commit=$(git rev-parse HEAD)
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
@@ -54,8 +55,12 @@ timed() {  # $1: folder, $2: name, then the command
     shift 2
     local log=$scratch/$name.log times=$scratch/$name.time
     echo "== $name: $* (cores $cores) in $dir"
-    if ! (cd "$dir" && CCACHE_DISABLE=1 taskset -c "$cores" /usr/bin/time -f '%e %U %S' -o "$times" "$@") \
-        >"$log" 2>&1; then
+    local TIMEFORMAT='%R %U %S' status=0
+    # bash's own time: wall, then user and system time of all the children.
+    { time (cd "$dir" && CCACHE_DISABLE=1 env -u VORSTI_BUILD_DIR -u VORSTI_ASAN_BUILD_DIR \
+        taskset -c "$cores" "$@" >"$log" 2>&1); } \
+        2>"$times" || status=$?
+    if ((status)); then
         tail -n 40 "$log" >&2
         echo "$name failed; log: $log" >&2
         keep=1
