@@ -1,14 +1,14 @@
 #include "platform/app_setup.h"
 
 #include <QDir>
-#include <QStandardPaths>
-#include <cstdio>
-#include <string>
-#include <vector>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/shell/command_line.h"
 #include "platform/audio_control.h"
@@ -25,9 +25,7 @@ std::filesystem::path PathOf(const QString& s) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
-    return PathOf(QCoreApplication::applicationDirPath());
-}
+std::filesystem::path ProgramFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
 
 QString NativeFolderName(const std::filesystem::path& dir) {
     const std::u8string u8 = dir.u8string();
@@ -37,7 +35,8 @@ QString NativeFolderName(const std::filesystem::path& dir) {
 
 GameFolders ChooseFolders() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return ChooseGameFolders(ProgramFolder(), data.isEmpty() ? std::filesystem::path{} : PathOf(data));
+    return ChooseGameFolders(ProgramFolder(),
+                             data.isEmpty() ? std::filesystem::path{} : PathOf(data));
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[], const char* program) {

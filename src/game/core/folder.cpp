@@ -349,7 +349,8 @@ std::vector<std::string> Folder::List(std::string_view relDir, std::string_view 
     const std::size_t own = names.size();
     for (auto& name : ListIn(shipped_, relDir, suffix)) {
         const auto same = [&](const std::string& n) { return SameNameIgnoringCase(n, name); };
-        if (std::none_of(names.begin(), names.begin() + own, same)) names.push_back(std::move(name));
+        if (std::none_of(names.begin(), names.begin() + own, same))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;

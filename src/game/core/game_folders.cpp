@@ -11,9 +11,7 @@ namespace vorsti {
 namespace {
 
 // The name files every game has; a folder without them is not a game's.
-bool HoldsGameData(const fs::path& dir) {
-    return Folder(dir).Exists("data/divari1.div");
-}
+bool HoldsGameData(const fs::path& dir) { return Folder(dir).Exists("data/divari1.div"); }
 
 fs::path InstalledDataFolder(const fs::path& programFolder) {
     return programFolder.parent_path() / "share" / kPlayerFolderName;

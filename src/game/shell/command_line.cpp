@@ -45,8 +45,9 @@ std::string CommandLineAnswer(CommandLineAsk ask, std::string_view program,
     out += "  --version, -v   näyttää version ja pelin kansiot ja lopettaa\n\n";
     out += Folders(folders);
     if (folders.apart())
-        out += "\nPeli lukee kuvat, äänet ja musiikit pelin kansiosta ja kirjoittaa tilanteet,\n"
-               "tallin, top-10-listan, asetukset, tilastot ja aikakortit pelaajan kansioon.\n";
+        out +=
+            "\nPeli lukee kuvat, äänet ja musiikit pelin kansiosta ja kirjoittaa tilanteet,\n"
+            "tallin, top-10-listan, asetukset, tilastot ja aikakortit pelaajan kansioon.\n";
     return out;
 }
 

@@ -38,8 +38,7 @@ TEST_F(PlayerOverShipped, WritesGoToThePlayerAndAreReadFirst) {
     // What the game ships is read until the player has a file of the name.
     ASSERT_TRUE(folder.Find("/TOPTEN.DAT"));
     EXPECT_EQ(Contents(*folder.Find("/TOPTEN.DAT")), "shipped top ten");
-    EXPECT_EQ(folder.ReadLines("/data/musiikki.dat"),
-              (std::vector<std::string>{"shipped music"}));
+    EXPECT_EQ(folder.ReadLines("/data/musiikki.dat"), (std::vector<std::string>{"shipped music"}));
 
     ASSERT_TRUE(folder.WriteBytes("/Topten.dat", "player's top ten"));
     ASSERT_TRUE(folder.WriteLines("/data/musiikki.dat", {"0", "1"}));
@@ -61,8 +60,7 @@ TEST_F(PlayerOverShipped, ListsShowBothAndEachNameOnce) {
     ASSERT_TRUE(folder.WriteBytes("Data/Tilanteet/Oma", "mine"));
     ASSERT_TRUE(folder.WriteBytes("Data/Tilanteet/MALLIPELI", "mine too"));
     // The shipped file's name in another case is that file, as in one folder.
-    EXPECT_EQ(folder.List("Data/Tilanteet", ""),
-              (std::vector<std::string>{"Mallipeli", "Oma"}));
+    EXPECT_EQ(folder.List("Data/Tilanteet", ""), (std::vector<std::string>{"Mallipeli", "Oma"}));
     EXPECT_EQ(Contents(*folder.Find("Data/Tilanteet/MALLIPELI")), "mine too");
     EXPECT_EQ(player.read("Data/Tilanteet/Mallipeli"), "mine too");
     // A folder only the shipped files have is listed too.

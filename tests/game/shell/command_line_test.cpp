@@ -32,7 +32,8 @@ TEST(CommandLine, TheAnswerNamesTheVersionAndTheFoldersInUse) {
     GameFolders installed;
     installed.game = "/usr/share/vorsti";
     installed.player = "/home/pelaaja/.local/share/vorsti";
-    const std::string version = CommandLineAnswer(CommandLineAsk::Version, "vorsti", "1.5", installed);
+    const std::string version =
+        CommandLineAnswer(CommandLineAsk::Version, "vorsti", "1.5", installed);
     EXPECT_EQ(version.rfind("vorsti 1.5\n", 0), 0u) << version;
     EXPECT_NE(version.find("/usr/share/vorsti\n"), std::string::npos);
     EXPECT_NE(version.find("/home/pelaaja/.local/share/vorsti/Data/Tilanteet\n"),
@@ -45,8 +46,9 @@ TEST(CommandLine, TheAnswerNamesTheVersionAndTheFoldersInUse) {
 
     GameFolders inPlace;
     inPlace.game = inPlace.player = "/home/pelaaja/vorsti";
-    EXPECT_EQ(CommandLineAnswer(CommandLineAsk::Help, "vorsti", "1.5", inPlace).find("pelaajan kansioon"),
-              std::string::npos);
+    EXPECT_EQ(
+        CommandLineAnswer(CommandLineAsk::Help, "vorsti", "1.5", inPlace).find("pelaajan kansioon"),
+        std::string::npos);
     EXPECT_EQ(CommandLineAnswer(CommandLineAsk::Play, "vorsti", "1.5", inPlace), "");
 }
 
