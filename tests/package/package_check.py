@@ -241,7 +241,7 @@ def play(out):
     except ImportError:
         print("not installed: python3-pyatspi")
         return SKIP
-    scratch = os.path.join(out, "play")
+    scratch = os.path.join(os.path.abspath(out), "play")
     fresh(scratch)
     root, home = os.path.join(scratch, "root"), os.path.join(scratch, "home")
     os.makedirs(home)
