@@ -26,9 +26,11 @@ bool writeScreenshots(const QString& gameDir, const QString& dir) {
     const QImage bricks = picture("kuvat/tausta.jpg");
     if (bricks.isNull()) return false;
     p.drawImage(hub.rect(), bricks);
-    // The menu column a row of 600 twips apart, the last button being the quit button top right.
+    // The menu column a row of 600 twips apart, the last button being the quit button top
+    // right. A new career has no cup button yet: it is shown once earned.
     const int rows = int(std::size(kMenu)) - 1;
     for (int i = 0; i <= rows; ++i) {
+        if (QString::fromUtf8(kMenu[i].control) == "Cuppi") continue;
         const QImage button =
             picture(QString("kuvat/valikot/") + QString::fromUtf8(kMenu[i].normal));
         if (button.isNull()) return false;
