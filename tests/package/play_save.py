@@ -100,8 +100,8 @@ def answer(app, wanted, timeout=10):
     return None
 
 
-def press(app, name, timeout=10):
-    button = find(app, "push button", name, timeout=timeout)
+def press(app, name, timeout=10, desc=None):
+    button = find(app, "push button", name, desc, timeout=timeout)
     if button is None:
         raise SystemExit('no "%s" button on the screen' % name)
     button.queryAction().doAction(0)
@@ -137,7 +137,12 @@ def save(app, name):
     said = answer(app, OK)
     if said is None:
         raise SystemExit("saving said nothing")
-    press(app, "Sulje")
+    press(app, "Sulje", desc="Sulkee tilanteet")
+    end = time.monotonic() + 10
+    while find(app, "push button", "Tallenna tilanne", timeout=0) is not None:
+        if time.monotonic() > end:
+            raise SystemExit("the saved-games screen did not close")
+        time.sleep(0.1)
 
 
 def open_saved(app, name):
@@ -148,7 +153,8 @@ def open_saved(app, name):
     click(item)
     team = find(app, "label", desc="Tallin nimi", timeout=5)
     print("preview of the saved game:", repr(team.name if team else None))
-    press(app, "Avaa tilanne")
+    # The start screen has a button of the same name.
+    press(app, "Avaa tilanne", desc="Avaa valitun tilanteen")
     answer(app, OK)
     print("money on the hub:", wait_for_hub(app).name)
 
