@@ -18,6 +18,7 @@ import stat
 import struct
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -241,10 +242,14 @@ def play(out):
     except ImportError:
         print("not installed: python3-pyatspi")
         return SKIP
-    scratch = os.path.join(os.path.abspath(out), "play")
-    fresh(scratch)
+    # Under /tmp, not the build folder: the player may not reach into a build under /root.
+    scratch = tempfile.mkdtemp(prefix="vorsti-package-play-")
+    os.chmod(scratch, 0o755)
     root, home = os.path.join(scratch, "root"), os.path.join(scratch, "home")
     os.makedirs(home)
+    player_script = os.path.join(scratch, "play_save.py")
+    shutil.copy(os.path.join(HERE, "play_save.py"), player_script)
+    os.chmod(player_script, 0o644)
     unpack(the_deb(out), root)
     # Nothing of the install may be written to, as after `apt install`.
     subprocess.run(["chmod", "-R", "a-w", root], check=True)
@@ -261,7 +266,7 @@ def play(out):
     name = "Testiura"
     command = as_player + ["dbus-run-session", "--", "xvfb-run", "-a", "-s",
                            "-screen 0 1024x768x24", "/usr/bin/python3",
-                           os.path.join(HERE, "play_save.py"), "save", name,
+                           player_script, "save", name,
                            os.path.join(root, "usr/bin/vorsti")]
     try:
         played = subprocess.run(command, env=env, cwd=home, timeout=240)
@@ -278,6 +283,11 @@ def play(out):
     after = snapshot(root)
     changed = sorted(p for p in set(before) | set(after) if before.get(p) != after.get(p))
     check(not changed, "nothing written under the install: %s" % changed[:10])
+    if failures:
+        print("left for a look:", scratch)
+    else:
+        writable_again(root)
+        shutil.rmtree(scratch)
     return done()
 
 
