@@ -52,9 +52,9 @@ foreach(inside Data/Tilanteet Data/Talli data/mhz.dat kuvat äänet Musa Ohjekir
     require_path("${root}/share/vorsti/${inside}" "the game folder lacks ${inside}")
 endforeach()
 require_path("${root}/share/metainfo/${APP_ID}.metainfo.xml" "no AppStream metainfo")
-# Lintian's notes are for the package only.
-if(EXISTS "${root}/share/lintian")
-    message(FATAL_ERROR "a plain install has lintian's overrides")
+# The package's own copy of the programs, in games/, stays out of a plain install.
+if(EXISTS "${root}/games")
+    message(FATAL_ERROR "a plain install has the package's games/ folder")
 endif()
 foreach(size 48 128 256)
     require_path("${root}/share/icons/hicolor/${size}x${size}/apps/vorsti.png" "no icon")

@@ -114,9 +114,11 @@ def contents(out, version):
         check(mode[5] != "w" and mode[8] != "w", "writable by its owner only: " + path)
 
     for program in ("vorsti", "aloita"):
-        path = os.path.join(root, "usr/bin", program)
+        path = os.path.join(root, "usr/games", program)
         check(os.path.isfile(path) and os.stat(path).st_mode & 0o777 == 0o755,
-              "/usr/bin/%s, mode 755" % program)
+              "/usr/games/%s, mode 755" % program)
+        check(not os.path.exists(os.path.join(root, "usr/bin", program)),
+              "no second %s in /usr/bin" % program)
         check(not os.path.exists(os.path.join(root, "usr/share/vorsti", program)),
               "no second %s in the game folder" % program)
     for inside in ("data/mhz.dat", "data/divari1.div", "kuvat/tausta.jpg", "Musa/teema.mo3",
@@ -170,7 +172,7 @@ def metadata(out, app_id, screenshots):
     check(said.returncode == 0 and not said.stdout.strip(), "desktop-file-validate accepts it")
     entry = desktop_entry(entry_path)
     program = entry.get("Exec", "").split()[0] if entry.get("Exec") else ""
-    check(program == "/usr/bin/vorsti", "Exec starts /usr/bin/vorsti, not " + repr(program))
+    check(program == "/usr/games/vorsti", "Exec starts /usr/games/vorsti, not " + repr(program))
     check(os.access(os.path.join(root, program.lstrip("/")), os.X_OK),
           "the program the entry starts is in the package")
     icon = entry.get("Icon", "")
@@ -267,7 +269,7 @@ def play(out):
     command = as_player + ["dbus-run-session", "--", "xvfb-run", "-a", "-s",
                            "-screen 0 1024x768x24", "/usr/bin/python3",
                            player_script, "save", name,
-                           os.path.join(root, "usr/bin/vorsti")]
+                           os.path.join(root, "usr/games/vorsti")]
     try:
         played = subprocess.run(command, env=env, cwd=home, timeout=240)
         check(played.returncode == 0, "a new game saved and the game quit (exit %d)"
