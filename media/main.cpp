@@ -1,6 +1,6 @@
 // Writes the default media pack into the game folder.
 // Usage: vorsti_media <game folder> <manual source> [--sheet <contact sheet png>]
-//        [--icons <folder for the desktop icons>]
+//        [--icons <folder for the desktop icons>] [--screenshots <folder>]
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr,
                      "usage: vorsti_media <game folder> <manual.htm> [--sheet <file.png>] "
-                     "[--icons <folder>]\n");
+                     "[--icons <folder>] [--screenshots <folder>]\n");
         return 2;
     }
     // The same font files every build, whatever the system would pick.
@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
     const int icons = args.indexOf("--icons");
     if (icons > 0 && icons + 1 < args.size() && !media::writeIcons(args[icons + 1])) {
         std::fprintf(stderr, "vorsti_media: cannot write the icons\n");
+        return 1;
+    }
+    const int shots = args.indexOf("--screenshots");
+    if (shots > 0 && shots + 1 < args.size() &&
+        !media::writeScreenshots(gameDir, args[shots + 1])) {
+        std::fprintf(stderr, "vorsti_media: cannot write the screenshots\n");
         return 1;
     }
     return 0;

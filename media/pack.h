@@ -73,4 +73,8 @@ bool writeIcons(const QString& dir);
 // Tiles every picture of the pack at its own size into one sheet.
 bool writeContactSheet(const QString& gameDir, const QString& outFile);
 
+// The software centres' screenshot of the hub, as <dir>/vorsti-hub.png, drawn from the
+// pictures already in the game folder.
+bool writeScreenshots(const QString& gameDir, const QString& dir);
+
 }  // namespace media

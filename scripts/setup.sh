@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
           libopenal-dev libopenmpt-dev libsndfile1-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth desktop-file-utils)
+          libbenchmark-dev fonts-liberation2 xvfb xauth desktop-file-utils
+          dpkg-dev appstream lintian dbus-daemon at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -27,12 +27,15 @@ void RunTrackEnded(vorsti::Session& session) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = vorsti::AnswerCommandLine(argc, argv, "vorsti")) return *answered;
     QApplication app(argc, argv);
-    vorsti::SetUpApplication(app);
+    const vorsti::GameFolders folders = vorsti::ChooseFolders();
+    vorsti::SetUpApplication(app, vorsti::NativeFolderName(folders.game));
 
-    const vorsti::Folder folder(vorsti::ProgramFolder());
+    const vorsti::Folder folder = folders.open();
     vorsti::ClockRandom random;
     vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    host.setProgramFolder(vorsti::ProgramFolder());
     vorsti::Session session(folder, host, random);
     host.audio()->onTrackEnded = [&session](vorsti::SoundControl c) {
         if (c == vorsti::SoundControl::Alku) RunTrackEnded(session);

@@ -5,14 +5,24 @@
 #include <QFont>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "game/core/game_folders.h"
 
 namespace vorsti {
 
 class AudioControl;
 
 std::filesystem::path ProgramFolder();
-// The fonts and translations are read from `programFolder`, the program's
-// own folder when empty.
+QString NativeFolderName(const std::filesystem::path& dir);
+// The game's folder and the player's, for this program; the desktop's data
+// folder comes from Qt's standard locations.
+GameFolders ChooseFolders();
+// Answers --help and --version on standard output before any window is
+// made (there may be no display); the exit code then, else nothing.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], const char* program);
+// The fonts and translations are read from `programFolder` (the game's
+// folder), the program's own folder when empty.
 void SetUpApplication(QApplication& app, const QString& programFolder = QString());
 // The letter the screens are laid out for.
 QFont GameFont();

@@ -122,10 +122,11 @@ bool QtHost::openDocument(const std::string& path) {
 bool QtHost::startProgram(const std::string& path) {
     // The rules name programs without a suffix; Windows wants its own.
 #ifdef Q_OS_WIN
-    const auto file = folder_.Find(path + ".exe");
+    const std::string name = path + ".exe";
 #else
-    const auto file = folder_.Find(path);
+    const std::string& name = path;
 #endif
+    const auto file = programs_.empty() ? folder_.Find(name) : Folder(programs_).Find(name);
     if (!file) return false;
     const QString program = NativePath(*file);
     if (!QFileInfo(program).isExecutable()) return false;

@@ -4,6 +4,7 @@
 // display mode, quitting, and the music-player control.
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 #include "game/core/folder.h"
@@ -26,6 +27,9 @@ public:
     // the screen's mode.
     void setWindow(QWidget* window) { window_ = window; }
     AudioControl* audio() { return audio_.get(); }
+    // Where the game's programs are, when not in the game folder (an
+    // installed game has them on the path, apart from its data).
+    void setProgramFolder(std::filesystem::path dir) { programs_ = std::move(dir); }
 
     Answer message(const std::string& text, const std::string& title, Buttons buttons,
                    Icon icon) override;
@@ -53,6 +57,7 @@ public:
 
 private:
     const Folder& folder_;
+    std::filesystem::path programs_;
     std::unique_ptr<AudioControl> audio_;
     QPointer<QWidget> stage_;
     QPointer<QWidget> window_;

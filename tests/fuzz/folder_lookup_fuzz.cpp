@@ -1,5 +1,7 @@
 // Names typed by the player looked up in the program folder: no name leads
-// outside it, and only names that differ in letter case meet.
+// outside it, and only names that differ in letter case meet. An installed
+// game's player folder over its shipped folder: a name is written only in
+// the player's folder, and read from one of the two.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dir.write("data/Divari5.div", "3");
         return vorsti::Folder(dir.path());
     }();
+    static vorsti::test::TempFolder player;
+    static const vorsti::Folder layered = [] {
+        player.write("data/musiikki.dat", "1");
+        return vorsti::Folder(player.path(), dir.path());
+    }();
     const std::string typed(reinterpret_cast<const char*>(data), size);
+    if (const auto p = layered.Resolve("/Data/Tilanteet/" + typed))
+        FUZZ_CHECK(Inside(*p, player.path()));
+    if (const auto p = layered.Find(typed))
+        FUZZ_CHECK(Inside(*p, player.path()) || Inside(*p, dir.path()) || *p == player.path());
     const std::string name = "/Data/Tilanteet/" + typed + ".sav";
     if (const auto p = folder.Resolve(name)) FUZZ_CHECK(Inside(*p, dir.path()) || *p == dir.path());
     if (const auto p = folder.Find(typed)) FUZZ_CHECK(Inside(*p, dir.path()) || *p == dir.path());

@@ -1,7 +1,10 @@
 # Installs the build into a scratch DESTDIR under a prefix with a blank in it and checks
-# what the desktop needs: an entry in its menu that starts the installed game from its
-# folder, and the icon at the usual sizes; the game folder itself is as the build made it.
-#   cmake -DBUILD=<build dir> -DOUT=<scratch dir> [-DVALIDATE=<desktop-file-validate>] -P this
+# the layout of a system install (the programs in bin, the rest of the game folder in
+# share/vorsti, with its own fonts and Qt texts as a plain install keeps them) and what the
+# desktop needs: an entry named by the AppStream id that starts the installed program, the
+# icon at the usual sizes and the metainfo.
+#   cmake -DBUILD=<build dir> -DOUT=<scratch dir> -DAPP_ID=<id> [-DVALIDATE=<desktop-file-validate>]
+#         -P this
 cmake_minimum_required(VERSION 3.25)
 set(prefix "/opt/vorsti test")
 file(REMOVE_RECURSE "${OUT}")
@@ -19,12 +22,12 @@ function(require_path path what)
     endif()
 endfunction()
 
-set(entry "${root}/share/applications/vorsti.desktop")
+set(entry "${root}/share/applications/${APP_ID}.desktop")
 require_path("${entry}" "no desktop entry")
 file(READ "${entry}" text)
 set(text "\n${text}")
 foreach(wanted "[Desktop Entry]" "Type=Application" "Name=Vorsti" "Name[fi]=Vorsti"
-               "Icon=vorsti" "Exec=\"${prefix}/vorsti/vorsti\"" "Path=${prefix}/vorsti")
+               "Icon=vorsti" "Exec=\"${prefix}/bin/vorsti\"")
     string(FIND "${text}" "\n${wanted}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the desktop entry lacks the line ${wanted}")
@@ -38,10 +41,21 @@ foreach(pattern "\nCategories=([^\n]*;)?Game;" "\nGenericName=[^\n]" "\nGenericN
     endif()
 endforeach()
 
-require_path("${root}/vorsti/vorsti" "the entry starts a program that is not there")
-foreach(inside Data/Tilanteet Data/Talli data/mhz.dat kuvat äänet Musa Ohjekirja.htm)
-    require_path("${root}/vorsti/${inside}" "the game folder lacks ${inside}")
+foreach(program vorsti aloita)
+    require_path("${root}/bin/${program}" "no program")
+    if(EXISTS "${root}/share/vorsti/${program}")
+        message(FATAL_ERROR "the game folder has a second ${program}")
+    endif()
 endforeach()
+foreach(inside Data/Tilanteet Data/Talli data/mhz.dat kuvat äänet Musa Ohjekirja.htm
+               fonts/LiberationSans-Regular.ttf translations/qtbase_fi.qm)
+    require_path("${root}/share/vorsti/${inside}" "the game folder lacks ${inside}")
+endforeach()
+require_path("${root}/share/metainfo/${APP_ID}.metainfo.xml" "no AppStream metainfo")
+# The package's own copy of the programs, in games/, stays out of a plain install.
+if(EXISTS "${root}/games")
+    message(FATAL_ERROR "a plain install has the package's games/ folder")
+endif()
 foreach(size 48 128 256)
     require_path("${root}/share/icons/hicolor/${size}x${size}/apps/vorsti.png" "no icon")
 endforeach()

@@ -113,6 +113,24 @@ TEST(QtHostPrograms, StartsOnlyAProgramOfTheProgramFolder) {
     EXPECT_FALSE(host.startProgram("/../aloita"));
 }
 
+// An installed game has its programs on the path, apart from its data: they
+// are started from there, and the data folder's files are not.
+TEST(QtHostPrograms, AProgramFolderApartFromTheDataIsTheOneUsed) {
+    test::TempFolder data, bin;
+    const Folder folder{data.path()};
+    QtHost host{folder, std::make_unique<NoAudio>()};
+    host.setProgramFolder(bin.path());
+    for (const auto* dir : {&data, &bin}) {
+        dir->write("aloita", "#!/bin/sh\necho started > \"$0.txt\"\n");
+        std::filesystem::permissions(dir->path() / "aloita", std::filesystem::perms::owner_all);
+    }
+    EXPECT_TRUE(host.startProgram("/aloita"));
+    const auto marker = bin.path() / "aloita.txt";
+    for (int i = 0; i < 250 && !std::filesystem::exists(marker); ++i) QTest::qWait(20);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "aloita.txt"));
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // The desktop's opener is asked, and its answer is the answer: one that found
 // no program for the file says so by its exit.

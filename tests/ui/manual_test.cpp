@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/cars/talli.h"
+#include "game/core/game_folders.h"
 #include "game/racing/pause.h"
 #include "game/racing/slip.h"
 #include "game/shell/asetukset.h"
@@ -147,12 +148,25 @@ QString Spelt(std::string_view gamePath) {
     return p;
 }
 
+// The player's folder of an installed game, as a player types it.
+QString PlayerFolder(const QString& below) {
+    return QStringLiteral("~/.local/share/") + kPlayerFolderName + below;
+}
+
 TEST(Manual, NamesOnlyTheGamesOwnFilesAndNoLostFeatures) {
     const QString html = Manual();
-    const std::set<QString> own = {Spelt(kSavedGamesFolder),       Spelt(kBackupFolder),
-                                   Spelt(kGarageFolder),           Spelt(kSlipFolder),
-                                   Spelt(kStatisticsFile),         QStringLiteral("Musa"),
-                                   QStringLiteral("Ohjekirja.htm")};
+    const std::set<QString> own = {Spelt(kSavedGamesFolder),
+                                   Spelt(kBackupFolder),
+                                   Spelt(kGarageFolder),
+                                   Spelt(kSlipFolder),
+                                   Spelt(kStatisticsFile),
+                                   QStringLiteral("Musa"),
+                                   QStringLiteral("Ohjekirja.htm"),
+                                   PlayerFolder(""),
+                                   PlayerFolder("/" + Spelt(kSavedGamesFolder)),
+                                   PlayerFolder("/Musa"),
+                                   QStringLiteral("$XDG_DATA_HOME/") + kPlayerFolderName,
+                                   QStringLiteral("vorsti --version")};
     std::set<QString> named;
     for (const auto& m :
          QRegularExpression(QStringLiteral("<code>([^<]+)</code>")).globalMatch(html))
@@ -162,6 +176,8 @@ TEST(Manual, NamesOnlyTheGamesOwnFilesAndNoLostFeatures) {
     // player looks for them by hand.
     for (const std::string_view p : {std::string_view(kSlipFolder), kStatisticsFile, kBackupFolder})
         EXPECT_TRUE(named.count(Spelt(p))) << p;
+    // And where an installed game keeps the saves.
+    EXPECT_TRUE(named.count(PlayerFolder("/" + Spelt(kSavedGamesFolder))));
 
     // The start screen sets no sum of money, and the dealership takes no car
     // in part exchange.

@@ -145,7 +145,10 @@ bool IsPlainFileName(std::string_view name) {
     return true;
 }
 
-Folder::Folder(fs::path root) : root_(std::move(root)), index_(std::make_shared<Index>()) {}
+Folder::Folder(fs::path root) : Folder(root, root) {}
+
+Folder::Folder(fs::path root, fs::path shipped)
+    : root_(std::move(root)), shipped_(std::move(shipped)), index_(std::make_shared<Index>()) {}
 
 namespace {
 
@@ -163,18 +166,24 @@ std::optional<fs::path> FindFrom(Folder::Index& index, const fs::path& dir,
 
 }  // namespace
 
-std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
-    const auto parts = SplitGamePath(rel);
-    if (!parts) return std::nullopt;
-    if (parts->empty()) return root_;
+namespace {
+
+struct Resolved {
+    fs::path path;
+    std::size_t existing = 0;  // how many leading components already exist
+};
+
+Resolved ResolveFrom(Folder::Index& index, const fs::path& base,
+                     const std::vector<std::string>& parts) {
+    if (parts.empty()) return {base, 0};
     // The folders on the way: where one is spelled exactly as asked, that
     // one ("Data", never "data", even where "data" holds an older file of
     // that name); elsewhere the existing folders followed as far as they go,
     // the deepest match winning and the first by name on a tie.
-    const std::size_t folders = parts->size() - 1;
-    fs::path best = root_;
+    const std::size_t folders = parts.size() - 1;
+    fs::path best = base;
     std::size_t bestDepth = 0;
-    std::vector<std::pair<fs::path, std::size_t>> stack{{root_, 0}};
+    std::vector<std::pair<fs::path, std::size_t>> stack{{base, 0}};
     while (!stack.empty()) {
         auto [dir, depth] = stack.back();
         stack.pop_back();
@@ -184,29 +193,60 @@ std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
         }
         if (depth == folders) {
             // An existing file of the name in any case is the file meant.
-            const auto file = index_->Matching(dir, parts->back(), false);
-            if (!file.empty()) return file.front().path;
+            const auto file = index.Matching(dir, parts.back(), false);
+            if (!file.empty()) return {file.front().path, parts.size()};
             continue;
         }
         // The first match is walked first, and keeps the place on a tie.
-        const auto matches = index_->Matching(dir, (*parts)[depth], true, true);
+        const auto matches = index.Matching(dir, parts[depth], true, true);
         for (auto c = matches.rbegin(); c != matches.rend(); ++c)
             stack.emplace_back(c->path, depth + 1);
     }
     // Missing parts keep the given spelling.
-    for (std::size_t i = bestDepth; i < parts->size(); ++i) best /= FromUtf8((*parts)[i]);
-    return best;
+    for (std::size_t i = bestDepth; i < parts.size(); ++i) best /= FromUtf8(parts[i]);
+    return {best, bestDepth};
 }
 
-std::optional<fs::path> Folder::Find(std::string_view rel) const {
+}  // namespace
+
+std::optional<fs::path> Folder::Resolve(std::string_view rel) const {
+    const auto parts = SplitGamePath(rel);
+    if (!parts) return std::nullopt;
+    if (shipped_ == root_) return ResolveFrom(*index_, root_, *parts).path;
+    // The player's folder keeps the shipped layout: the folders the game
+    // ships are spelled as shipped ("Data" beside "data"), whatever the
+    // player's folder happens to hold yet; below them the usual rule.
+    const Resolved shipped = ResolveFrom(*index_, shipped_, *parts);
+    fs::path dir = root_;
+    std::vector<std::string> rest;
+    std::size_t i = 0;
+    for (const fs::path& part : shipped.path.lexically_relative(shipped_)) {
+        if (i < shipped.existing && i + 1 < parts->size()) {
+            dir /= part;
+        } else {
+            const auto u8 = part.u8string();
+            rest.emplace_back(u8.begin(), u8.end());
+        }
+        ++i;
+    }
+    return ResolveFrom(*index_, dir, rest).path;
+}
+
+std::optional<fs::path> Folder::FindIn(const fs::path& base, std::string_view rel) const {
     const auto parts = SplitGamePath(rel);
     if (!parts) return std::nullopt;
     if (parts->empty()) {
         std::error_code ec;
-        if (!fs::exists(root_, ec)) return std::nullopt;
-        return root_;
+        if (!fs::exists(base, ec)) return std::nullopt;
+        return base;
     }
-    return FindFrom(*index_, root_, *parts, 0);
+    return FindFrom(*index_, base, *parts, 0);
+}
+
+std::optional<fs::path> Folder::Find(std::string_view rel) const {
+    if (auto own = FindIn(root_, rel)) return own;
+    if (shipped_ == root_) return std::nullopt;
+    return FindIn(shipped_, rel);
 }
 
 std::optional<std::vector<std::string>> Folder::ReadLines(std::string_view rel) const {
@@ -254,7 +294,7 @@ bool Folder::WriteLines(std::string_view rel, const std::vector<std::string>& li
 }
 
 bool Folder::Remove(std::string_view rel) const {
-    const auto p = Find(rel);
+    const auto p = FindIn(root_, rel);
     if (!p) return false;
     std::error_code ec;
     const bool removed = fs::remove(*p, ec);
@@ -263,7 +303,7 @@ bool Folder::Remove(std::string_view rel) const {
 }
 
 bool Folder::Rename(std::string_view from, std::string_view to) const {
-    const auto source = Find(from);
+    const auto source = FindIn(root_, from);
     const auto target = Resolve(to);
     if (!source || !target) return false;
     std::error_code ec;
@@ -276,10 +316,12 @@ bool Folder::Rename(std::string_view from, std::string_view to) const {
 }
 
 bool Folder::MoveUnlessTaken(std::string_view from, std::string_view to) const {
-    const auto source = Find(from);
+    const auto source = FindIn(root_, from);
     const auto target = Resolve(to);
     std::error_code ec;
     if (!source || !target || !fs::is_regular_file(*source, ec)) return false;
+    // A shipped file of the name counts as taken too: it is what the game reads.
+    if (shipped_ != root_ && FindIn(shipped_, to)) return false;
     // Where "data" and "Data" are one folder the file is already in place.
     if (fs::exists(*target, ec) || ec) return false;
     fs::create_directories(target->parent_path(), ec);
@@ -302,8 +344,22 @@ bool Folder::MoveUnlessTaken(std::string_view from, std::string_view to) const {
 }
 
 std::vector<std::string> Folder::List(std::string_view relDir, std::string_view suffix) const {
+    std::vector<std::string> names = ListIn(root_, relDir, suffix);
+    if (shipped_ == root_) return names;
+    const std::size_t own = names.size();
+    for (auto& name : ListIn(shipped_, relDir, suffix)) {
+        const auto same = [&](const std::string& n) { return SameNameIgnoringCase(n, name); };
+        if (std::none_of(names.begin(), names.begin() + own, same))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Folder::ListIn(const fs::path& base, std::string_view relDir,
+                                        std::string_view suffix) const {
     std::vector<std::string> names;
-    const auto dir = Find(relDir);
+    const auto dir = FindIn(base, relDir);
     if (!dir) return names;
     const auto foldedSuffix = FoldedName(suffix);
     for (const Entry& e : index_->All(*dir)) {

@@ -1,0 +1,53 @@
+#include "game/core/game_folders.h"
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace vorsti {
+namespace {
+
+// The name files every game has; a folder without them is not a game's.
+bool HoldsGameData(const fs::path& dir) { return Folder(dir).Exists("data/divari1.div"); }
+
+fs::path InstalledDataFolder(const fs::path& programFolder) {
+    return programFolder.parent_path() / "share" / kPlayerFolderName;
+}
+
+}  // namespace
+
+fs::path LocateGameData(const fs::path& programFolder) {
+    if (HoldsGameData(programFolder)) return programFolder;
+    if (const fs::path shared = InstalledDataFolder(programFolder); HoldsGameData(shared))
+        return shared;
+    return programFolder;
+}
+
+bool CanWriteIn(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return false;
+    std::random_device rd;
+    const fs::path probe = dir / (".vorsti-write-test-" + std::to_string(rd()));
+    bool made = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        made = static_cast<bool>(out);
+    }
+    if (made) fs::remove(probe, ec);
+    return made;
+}
+
+GameFolders ChooseGameFolders(const fs::path& programFolder, const fs::path& dataHome) {
+    GameFolders f;
+    f.game = LocateGameData(programFolder);
+    f.installed = f.game != programFolder;
+    f.player = f.game;
+    if (dataHome.empty()) return f;
+    if (f.installed || !CanWriteIn(f.game)) f.player = dataHome / kPlayerFolderName;
+    return f;
+}
+
+}  // namespace vorsti
