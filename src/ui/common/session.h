@@ -1,9 +1,9 @@
 #pragma once
-// No Q_OBJECT here or in any screen: moc cannot read the game's Finnish
-// identifiers, and lambdas connect everything we need.
 // The running game on the Qt side: the record, what the rules need, and the
 // screens that show it. Every event runs one game operation through act(),
 // and every screen is refreshed from the record afterwards.
+// No Q_OBJECT here or in any screen: moc cannot read the game's Finnish
+// identifiers, and lambdas connect everything we need.
 #include <QObject>
 #include <deque>
 #include <functional>
