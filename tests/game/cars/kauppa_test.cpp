@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 #include "game/shell/hidden_phrases.h"
 #include "game/tuning/machining.h"
 #include "game/tuning/offer_lists.h"
