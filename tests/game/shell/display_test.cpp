@@ -1,15 +1,20 @@
 // The 800 x 600 display mode, switched once a run and put back, and the
-// computer's speed class kept in "/data/mhz.dat".
+// computer's speed class kept in "/data/mhz.dat" and read at start.
 #include "game/shell/display.h"
 
 #include <gtest/gtest.h>
 
+#include "../tuning/saadot_fixture.h"
+#include "game/shell/alku.h"
 #include "game_fixture.h"
 
 namespace vorsti {
 namespace {
 
 using test::GameTest;
+using test::kSpeedCases;
+using test::SaadotTest;
+using test::SpeedCase;
 
 TEST_F(GameTest, SpeedClassSurvivesQuitAndStart) {
     EXPECT_FALSE(ReadSpeedClass(cx));
@@ -67,6 +72,25 @@ TEST_F(GameTest, DisplaySwitchRefusals) {
         EXPECT_EQ(host.messages[0].text, c.text);
         EXPECT_EQ(g.Resovaihdettu, c.switched);
     }
+}
+
+TEST_F(SaadotTest, TheClassReadAtStartSetsTheRaceTick) {
+    for (const SpeedCase& c : kSpeedCases) {
+        SCOPED_TRACE(c.nopeus);
+        g = GameRecord{};
+        dir.write("data/mhz.dat", " " + std::to_string(c.nopeus) + " \r\n");
+        random.fallback = 0.5;
+        AlkuStartUp(cx);
+        EXPECT_EQ(g.Säädöt.Nopeus, c.nopeus);
+        EXPECT_EQ(g.Säädöt.teksti, c.teksti);
+        EXPECT_EQ(g.Säädöt.speed, c.speed);
+    }
+    // A file that cannot be read leaves the design class and its tick.
+    g = GameRecord{};
+    dir.write("data/mhz.dat", "nopea\r\n");
+    AlkuStartUp(cx);
+    EXPECT_EQ(g.Säädöt.speed, "45");
+    EXPECT_EQ(g.Säädöt.teksti, "300-600 Mhz");
 }
 
 }  // namespace
