@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "game/cars/performance.h"
 #include "game/cars/talli.h"
 #include "game/core/codepage.h"
+#include "game/core/recalculation.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "stock_car.h"

@@ -1,7 +1,7 @@
 // One full recalculation of the performance figures for a well-equipped car.
 #include <benchmark/benchmark.h>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 
 namespace {
 

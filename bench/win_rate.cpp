@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
 #include "recording_host.h"

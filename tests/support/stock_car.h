@@ -1,16 +1,16 @@
 #pragma once
 // A complete stock Mosse 1.0l in use, as the dealership hands it over: the
 // car the race tests drive.
-#include <string>
-
-#include "game/cars/vehicle_catalogue.h"
 #include "game/record/game_record.h"
 
 namespace vorsti::test {
 
+// The weight is the dealership's (a test of the car rules holds the two
+// together), written out so the tests of the floors below the car rules can
+// use the car too.
 inline void FitStockMosse(GameRecord& g) {
     g.Vorsti.Auto = "Picture2";
-    g.Vorsti.Paino = std::to_string(FindVehicle("Picture2")->weight);
+    g.Vorsti.Paino = "1000";
     g.Moottori = "1.0s-4";
     g.Kansi = "vakio kansi";
     g.Nokka = "vakio nokka";

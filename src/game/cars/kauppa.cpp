@@ -8,11 +8,11 @@
 
 #include "game/cars/car_model.h"
 #include "game/cars/edit.h"
+#include "game/core/news.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/tuning/offer_lists.h"
-#include "game/tuning/lehti.h"
 
 namespace vorsti {
 

@@ -6,6 +6,7 @@
 
 #include "game/cars/performance_effects.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/record_operations.h"
 
 namespace vorsti {
@@ -199,7 +200,7 @@ void ExhaustManifold(const std::string& name, const VorstiState& hub, Figures& f
 
 }  // namespace
 
-void Recalculate(GameRecord& g) {
+void ComputeFigures(GameRecord& g) {
     VorstiState& hub = g.Vorsti;
     const SäädötState& settings = g.Säädöt;
     Figures f;
@@ -264,9 +265,9 @@ void Recalculate(GameRecord& g) {
     g.Välikopio = static_cast<std::int32_t>(Round(f.v / 10.0));
 }
 
-void RequestRecalculation(GameRecord& g) {
-    g.Vorsti.laskuri = g.Vorsti.laskuri == 0 ? 1 : 0;
-    Recalculate(g);
-}
+// Bound while the program starts. The build has every program that links the
+// rules keep this definition (it names the symbol to the linker), so the
+// binding is there even where nothing calls the car rules by name.
+extern "C" const bool vorsti_figures_bound = (BindFigures(&ComputeFigures), true);
 
 }  // namespace vorsti

@@ -6,9 +6,9 @@
 
 #include "game/cars/car_model.h"
 #include "game/cars/edit.h"
-#include "game/cars/performance.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/money/spon.h"
 
 namespace vorsti {

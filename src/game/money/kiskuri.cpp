@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/core/news.h"
 #include "game/core/numbers.h"
 #include "game/core/record_operations.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
-#include "game/tuning/lehti.h"
 
 namespace vorsti {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/cars/performance.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/record_operations.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "game/cars/performance.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/record_operations.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"

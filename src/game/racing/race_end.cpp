@@ -2,13 +2,13 @@
 #include <string>
 #include <utility>
 
+#include "game/core/news.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/racing/breakdowns.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
-#include "game/tuning/lehti.h"
 
 namespace vorsti {
 

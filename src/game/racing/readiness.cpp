@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/cars/performance.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/tuning/part_catalogue.h"
 
 namespace vorsti {

@@ -9,10 +9,10 @@
 
 #include "game/cars/car_model.h"
 #include "game/cars/edit.h"
-#include "game/cars/performance.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/sound.h"
 #include "game/money/spon.h"
 #include "game/racing/opponents.h"

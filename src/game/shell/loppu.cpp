@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "game/cars/performance.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/sound.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"

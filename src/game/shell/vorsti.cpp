@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "game/cars/performance.h"
 #include "game/cars/talli.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/core/sound.h"
 #include "game/shell/display.h"
 #include "game/shell/loppu.h"

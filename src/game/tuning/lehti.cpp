@@ -134,11 +134,6 @@ void BuyLehti(Context& cx) {
     }
 }
 
-void PublishRumour(GameRecord& g, std::string text) {
-    g.Lehti.Text1 = std::move(text);
-    g.Lehti.visible = true;
-}
-
 bool MagazineInView(const GameRecord& g) {
     return g.Lehti.visible && !g.tie.visible && !g.pitkä.visible;
 }

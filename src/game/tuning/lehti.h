@@ -3,7 +3,7 @@
 // fits the season, the team and the year, four pictures to choose from and
 // a fresh page of classified ads to order from by post. It also carries the
 // player's own parts listed for sale (the parts screen puts them there) and
-// the rumours other screens publish about the team.
+// shows the rumours other screens publish about the team (`core/news.h`).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,9 +47,6 @@ bool AdAvailable(const GameRecord& g, int a);
 
 // Hub `Command19`: buys an issue for 10 mk whatever the balance.
 void BuyLehti(Context& cx);
-// Any screen: the magazine comes up with the rumour as its text; nothing
-// else of the issue changes.
-void PublishRumour(GameRecord& g, std::string text);
 // Whether the magazine is in front of the player: up, and no race screen in
 // front of it. A story a race brings waits until its result is closed, so the
 // player reads how the race went before what the papers make of it.

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdlib>
 
+#include "game/core/news.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/tuning/fixed_offer_lists.h"
 #include "game/tuning/saadot.h"
-#include "game/tuning/lehti.h"
 
 namespace vorsti {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bmp_bytes.h"
+#include "edit_fixture.h"
 #include "game/cars/kauppa.h"
 #include "game/core/numbers.h"
-#include "game/racing/picture_size.h"
 #include "game/tuning/part_catalogue.h"
 #include "game_fixture.h"
 
@@ -19,32 +19,7 @@ namespace {
 
 using test::BmpBytes;
 using test::BmpHeaderOnly;
-
-// Decodes whatever passed the header check unless told otherwise, and turns
-// any picture into a fixed bitmap; counts what it was asked.
-struct FakeCodec final : PictureCodec {
-    bool decodes = true;
-    std::string bmp = BmpBytes(2, 2);
-    mutable int decodeCalls = 0;
-    mutable std::vector<std::string> encoded;
-    bool DecodesAsBmp(std::string_view) const override {
-        ++decodeCalls;
-        return decodes;
-    }
-    std::optional<std::string> EncodeBmp(std::string_view picture) const override {
-        encoded.emplace_back(picture);
-        if (bmp.empty()) return std::nullopt;
-        return bmp;
-    }
-};
-
-class EditTest : public test::GameTest {
-protected:
-    void allRatings(const char* rating) {
-        for (std::string& r : g.Edit.rating) r = rating;
-    }
-    FakeCodec codec;
-};
+using test::EditTest;
 
 // ---- The price ------------------------------------------------------------
 
@@ -416,29 +391,6 @@ TEST_F(EditTest, ExportSaysWhenThereIsNothingToWriteOrNowhere) {
     EXPECT_TRUE(host.saw(std::string(kPictureNotWritten) + "kansio.bmp."));
 }
 
-TEST_F(EditTest, ALoadedPictureBecomesTheCarsPictureAndNothingElse) {
-    dir.write("maalattu.bmp", BmpBytes(5, 3));
-    g.Vorsti.Auto = "Picture2";
-    g.Kauppa.Auto = "Picture2";
-    g.Moottori = "1.0s-4";
-    g.Vorsti.Paino = "1000";
-    PreviewPicture(cx, "maalattu.bmp", codec);
-    EXPECT_EQ(g.editoi.valittu2, "maalattu.bmp");
-    EXPECT_EQ(g.editoi.autokuva, "/maalattu.bmp");
-    ImportCarPicture(cx, codec);
-    EXPECT_EQ(g.Vorsti.Auto, "/maalattu.bmp");
-    EXPECT_EQ(g.Kauppa.Auto, "/maalattu.bmp");
-    EXPECT_EQ(g.Moottori, "1.0s-4");
-    EXPECT_EQ(g.Vorsti.Paino, "1000");
-    EXPECT_TRUE(host.messages.empty());
-
-    // The race sizes the car to its new picture.
-    const auto size = PictureFileSize(folder, "/maalattu.bmp");
-    ASSERT_TRUE(size);
-    EXPECT_EQ(size->width, 5);
-    EXPECT_EQ(size->height, 3);
-}
-
 TEST_F(EditTest, LoadingNeedsAPictureACarAndAFileStillWhole) {
     g.Vorsti.Auto = "Picture2";
     ImportCarPicture(cx, codec);
@@ -488,14 +440,6 @@ TEST_F(EditTest, LoadingAfterAFileThatCouldNotBeShownNamesThatFile) {
     ImportCarPicture(cx, codec);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.Vorsti.Auto, "/maalattu.bmp");
-}
-
-TEST(CarPictureSize, BitmapHeadersGiveTheRaceItsBox) {
-    EXPECT_EQ(PictureHeaderSize(BmpHeaderOnly(120, -80))->height, 80);
-    EXPECT_EQ(PictureHeaderSize(BmpHeaderOnly(120, 80))->width, 120);
-    EXPECT_FALSE(PictureHeaderSize(BmpHeaderOnly(0, 80)));
-    EXPECT_FALSE(PictureHeaderSize(BmpHeaderOnly(40000, 80)));
-    EXPECT_FALSE(PictureHeaderSize(BmpHeaderOnly(1, INT32_MIN)));
 }
 
 }  // namespace

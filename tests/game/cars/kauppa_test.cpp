@@ -9,28 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "game/cars/performance.h"
-#include "game/shell/hidden_phrases.h"
+#include "game/core/recalculation.h"
 #include "game/tuning/machining.h"
 #include "game/tuning/offer_lists.h"
 #include "game_fixture.h"
+#include "showroom.h"
 
 namespace vorsti {
 namespace {
 
 using test::GameTest;
+using test::Shown;
 
 std::set<std::string> ShownKeys(const GameRecord& g) {
     std::set<std::string> keys;
     for (const Vehicle& v : Vehicles())
         if (VehicleShown(g, v)) keys.emplace(v.key);
     return keys;
-}
-
-bool Shown(const GameRecord& g, const char* key) {
-    const Vehicle* v = FindVehicle(key);
-    EXPECT_NE(v, nullptr) << key;
-    return v && VehicleShown(g, *v);
 }
 
 // ---- The catalogue --------------------------------------------------------
@@ -210,21 +205,6 @@ TEST_F(GameTest, RevealedVehiclesStayWhileYearGroupsFollowTheCalendar) {
     EXPECT_TRUE(Shown(g, "Picture67"));
     EXPECT_TRUE(Shown(g, "Picture3"));
     EXPECT_FALSE(Shown(g, "Picture42"));
-}
-
-TEST_F(GameTest, HiddenPhrasesPutTheirVehiclesOnTheFloor) {
-    g.Vuosi = 1980;
-    g.Alku.Taso = 1;
-    OpenKauppa(cx);
-    KuskiChanged(cx, "Salamakaskori");
-    KuskiChanged(cx, "Salamakasvesp");
-    KuskiChanged(cx, "Salamakasmaajussi");
-    for (const char* key : {"Picture33", "Picture74", "Picture36", "Mopo", "Traktori"})
-        EXPECT_TRUE(Shown(g, key)) << key;
-    EXPECT_FALSE(Shown(g, "Murre"));
-    OpenKauppa(cx);  // and they are still there at the next opening
-    EXPECT_TRUE(Shown(g, "Picture33"));
-    EXPECT_TRUE(Shown(g, "Mopo"));
 }
 
 TEST_F(GameTest, OpeningCoversTheOtherScreensAndStartsTheMoneyDisplay) {

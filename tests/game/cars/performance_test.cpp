@@ -6,6 +6,7 @@
 
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 
 namespace vorsti {
 namespace {

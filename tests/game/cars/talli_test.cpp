@@ -11,19 +11,20 @@
 #include "bmp_bytes.h"
 #include "game/cars/edit.h"
 #include "game/cars/kauppa.h"
-#include "game/cars/performance.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
+#include "game/core/recalculation.h"
 #include "game/money/spon.h"
-#include "game/racing/quarter_mile.h"
 #include "game_fixture.h"
+#include "round_trip.h"
 #include "stock_car.h"
 
 namespace vorsti {
 namespace {
 
 using test::GameTest;
+using test::RoundTrip;
 
 const std::string kDuplicate =
     "Sinulla on jo tallissa samanmerkkinen auto.\nEt voi pitää pelissä kahta samannimistä "
@@ -589,78 +590,6 @@ TEST(GarageFile, AWholeCarReadsBackAsWritten) {
 
 // ---- A car comes out of the garage as it went in ---------------------------
 
-// Decodes every bitmap whose header passes.
-struct AnyBitmap final : PictureCodec {
-    bool DecodesAsBmp(std::string_view) const override { return true; }
-    std::optional<std::string> EncodeBmp(std::string_view) const override {
-        return test::BmpBytes(2, 2);
-    }
-};
-
-// A player who buys, paints, parks, takes out and sells cars through the
-// dealership, the editor, the editing panel and the garage.
-class RoundTrip : public GameTest {
-protected:
-    void SetUp() override {
-        g.Alku.Tehosteet = 0;
-        g.Vuosi = 1990;
-        g.Raha = 1000000;
-        g.Vorsti.visible = true;
-        random.fallback = 0.9;  // no rumour after a sale
-    }
-    void buy(const char* key) {
-        OpenKauppa(cx);
-        VehicleClicked(cx, key);
-        CloseKauppa(cx);
-        Recalculate(g);
-    }
-    // An edited car on sale: the body `body`, every rating `stars`.
-    void putOnSale(const std::string& body, int stars, int paino = 1000) {
-        dir.write(body, test::BmpBytes(3, 2));
-        OpenEdit(cx);
-        for (int r = 0; r < kRatingGroups; ++r)
-            while (g.Edit.rating[std::size_t(r)].size() != std::size_t(stars))
-                StepRating(cx, static_cast<EditRating>(r));
-        while (NumberOr0(g.Edit.Paino) != paino) StepPaino(cx);
-        ChooseBody(cx, body, codec);
-        PutEditedCarOnSale(cx);
-    }
-    void buyEdited() {
-        OpenKauppa(cx);
-        OmaClicked(cx);
-        CloseKauppa(cx);
-        Recalculate(g);
-    }
-    void paint(const std::string& name) {
-        dir.write(name, test::BmpBytes(4, 3));
-        PreviewPicture(cx, name, codec);
-        ImportCarPicture(cx, codec);
-    }
-    void driveOut(const std::string& file) {
-        GarageFileClicked(cx, file);
-        DriveOut(cx);
-    }
-    // What the dealership offers for the car in use.
-    std::string offer() {
-        OpenKauppa(cx);
-        ResaleOffer(cx);
-        const std::string shown = g.Kauppa.text1 + " " + g.Kauppa.maksaa;
-        CloseKauppa(cx);
-        return shown;
-    }
-    std::int64_t sell() {
-        OpenKauppa(cx);
-        const std::int64_t before = g.Raha;
-        SellCar(cx);
-        CloseKauppa(cx);
-        return g.Raha - before;
-    }
-    std::string offerFor(const char* name, std::int64_t base) {
-        return std::string(name) + " " + std::to_string(base + 2 * g.Hevosvoimat);
-    }
-    AnyBitmap codec;
-};
-
 TEST_F(RoundTrip, APaintedCarIsKeptUnderItsModelAndComesOutPaintedAtItsValue) {
     struct Case {
         const char* key;
@@ -725,39 +654,6 @@ TEST_F(RoundTrip, TheEditedCarKeepsItsBodyAndValueWhateverIsPutOnSaleMeanwhile) 
     driveOut("Editoitu.tal");
     g.Hevosvoimat = hp;
     EXPECT_EQ(sell(), 5600 + 2 * hp);
-}
-
-TEST_F(RoundTrip, AGaugeARaceLeftPastEmptyComesBackAsItWas) {
-    // The last tick of a race takes the gauge past the empty mark by what
-    // it burnt: the game's own value, not a damaged file.
-    test::ReadyForAQuarterMile(g);
-    // The stock Mosse burns one unit a tick and stops on the mark; a
-    // Mustang burns more.
-    g.Vorsti.Auto.clear();
-    g.Raha = 50000;
-    buy("Picture25");
-    g.Vorsti.visible = true;
-    g.spon.Bensa = 2200;
-    random.fallback = 0.5;
-    LaunchQuarterMile(cx);
-    while (g.tie.Timer2.running() && g.race.Lähtölaskuri < 82) PreStartTick(cx);
-    for (int i = 0; i < 20; ++i) RaceKeyDown(cx, RaceKey::Up);
-    RaceKeyDown(cx, RaceKey::Space);
-    for (int i = 0; i < 500 && g.spon.Bensa <= kEmptyTank; ++i) RaceTick(cx);
-    const int gauge = g.spon.Bensa;
-    ASSERT_GT(gauge, kEmptyTank);
-    OpenSpon(cx);
-    const std::string refill = g.spon.Tankkaa;
-
-    host.messages.clear();
-    DriveIn(cx);
-    GarageFileClicked(cx, "Mustang.tal");
-    DriveOut(cx);
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].text, "Auto ajettu tallista");
-    EXPECT_EQ(g.spon.Bensa, gauge);
-    OpenSpon(cx);
-    EXPECT_EQ(g.spon.Tankkaa, refill);  // the refill costs what it did
 }
 
 }  // namespace

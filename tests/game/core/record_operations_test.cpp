@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 
 namespace vorsti {
 namespace {

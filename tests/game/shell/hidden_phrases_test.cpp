@@ -11,12 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "../cars/showroom.h"
+#include "game/cars/kauppa.h"
 #include "game_fixture.h"
 
 namespace vorsti {
 namespace {
 
 using test::GameTest;
+using test::Shown;
 
 struct PhraseCase {
     std::string phrase;
@@ -382,6 +385,21 @@ TEST_F(GameTest, PhrasesTypedAfterOneAnotherAddUp) {
     KuskiChanged(cx, "Kalle - Racing team");
     for (TaggedPicture* t : g.Vorsti.trophies()) EXPECT_TRUE(t->won());
     EXPECT_TRUE(g.Vorsti.Huijari);  // a plain name afterwards does not clear the mark
+}
+
+TEST_F(GameTest, HiddenPhrasesPutTheirVehiclesOnTheFloor) {
+    g.Vuosi = 1980;
+    g.Alku.Taso = 1;
+    OpenKauppa(cx);
+    KuskiChanged(cx, "Salamakaskori");
+    KuskiChanged(cx, "Salamakasvesp");
+    KuskiChanged(cx, "Salamakasmaajussi");
+    for (const char* key : {"Picture33", "Picture74", "Picture36", "Mopo", "Traktori"})
+        EXPECT_TRUE(Shown(g, key)) << key;
+    EXPECT_FALSE(Shown(g, "Murre"));
+    OpenKauppa(cx);  // and they are still there at the next opening
+    EXPECT_TRUE(Shown(g, "Picture33"));
+    EXPECT_TRUE(Shown(g, "Mopo"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/news.h"
 #include "game/tuning/part_catalogue.h"
 #include "game_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 

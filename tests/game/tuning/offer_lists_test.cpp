@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "game/cars/vehicle_catalogue.h"
 #include "game/tuning/offer_list_tables.h"
 #include "game/tuning/part_catalogue.h"
 
@@ -44,57 +43,6 @@ TEST(OfferLists, EveryListNamesExistingPositionsOnce) {
     EXPECT_EQ(TurboOfferLists().size(), 18u);
     EXPECT_EQ(CoolerOfferLists().size(), 6u);
     EXPECT_TRUE(OfferListFamily(PartCategory::Nokka).empty());
-}
-
-TEST(OfferLists, EveryDealershipVehicleHasItsSixLists) {
-    std::set<std::string_view> keys;
-    for (const VehicleOfferChoice& v : VehicleOfferChoices()) {
-        EXPECT_TRUE(keys.insert(v.vehicle).second) << v.vehicle;
-        const int numbers[] = {v.engines, v.heads, v.fuel, v.gearboxes, v.turbos, v.coolers};
-        for (std::size_t f = 0; f < 6; ++f) {
-            EXPECT_NE(FindOfferList(kVehicleListCategories[f], numbers[f]), nullptr)
-                << v.vehicle << " list " << f;
-        }
-        const auto lists = OfferListsFor(v.vehicle);
-        ASSERT_TRUE(lists.has_value()) << v.vehicle;
-        for (const auto* l : {&lists->engines, &lists->heads, &lists->carburettors,
-                              &lists->gearboxes, &lists->turbos, &lists->coolers}) {
-            EXPECT_FALSE(l->empty()) << v.vehicle;
-            EXPECT_EQ(std::set<std::string>(l->begin(), l->end()).size(), l->size()) << v.vehicle;
-        }
-    }
-    // The dealership's vehicles and these lists are the same set of keys.
-    EXPECT_EQ(keys.size(), Vehicles().size());
-    for (const Vehicle& v : Vehicles()) EXPECT_TRUE(keys.count(v.key)) << v.key;
-
-    EXPECT_FALSE(OfferListsFor("Oma").has_value());
-    EXPECT_FALSE(OfferListsFor("picture42").has_value());
-    EXPECT_FALSE(OfferListsFor("").has_value());
-}
-
-TEST(OfferLists, EveryPartAVehicleComesWithIsInTheCatalogue) {
-    std::set<std::string_view> oddRimsUsed;
-    for (const Vehicle& v : Vehicles()) {
-        const std::pair<PartCategory, std::string_view> fitted[] = {
-            {PartCategory::Moottori, v.Moottori},   {PartCategory::Kaasari, v.Kaasari},
-            {PartCategory::Loota, v.Loota},         {PartCategory::Kansi, v.Kansi},
-            {PartCategory::Perä, v.Perä},           {PartCategory::Turbo, v.Turbo},
-            {PartCategory::Pakosarja, v.Pakosarja}, {PartCategory::Putkisto, v.Putkisto},
-            {PartCategory::Imusarja, v.Imusarja},
-        };
-        for (const auto& [category, name] : fitted) {
-            if (name.empty()) continue;
-            EXPECT_NE(FindPart(category, name), nullptr) << v.key << ": " << name;
-        }
-        EXPECT_FALSE(v.Moottori.empty()) << v.key;
-        if (IsVehicleOnlyRim(v.Vanteet)) {
-            oddRimsUsed.insert(v.Vanteet);
-        } else {
-            EXPECT_NE(FindPart(PartCategory::Vanteet, v.Vanteet), nullptr) << v.key;
-        }
-    }
-    // Each odd rim is there because some vehicle comes with it.
-    EXPECT_EQ(oddRimsUsed.size(), VehicleOnlyRims().size());
 }
 
 TEST(OfferLists, RiemukuplaOffersThirtyEnginesInItsOwnOrder) {

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "game/cars/performance_effects.h"
 
 namespace vorsti {
 namespace {
@@ -133,32 +132,6 @@ TEST(PartCatalogue, SaleBases) {
         EXPECT_EQ(s->flat, c.flat) << c.name;
     }
     EXPECT_FALSE(SaleBaseOf("Kissanpennut").has_value());
-}
-
-// The performance rows name parts of the same catalogue; a misspelt name
-// there would silently do nothing.
-TEST(PartCatalogue, PerformanceRowsNameCataloguePartsAndAgreeOnAttributes) {
-    for (const PartEffect& e : PartEffects()) {
-        if (e.name.empty()) continue;
-        EXPECT_NE(FindPart(e.slot, e.name), nullptr) << e.name;
-    }
-    for (const EnginePart& engine : Engines()) {
-        const PartEffect* e = FindEffect(PartCategory::Moottori, engine.name);
-        ASSERT_NE(e, nullptr) << engine.name;
-        EXPECT_EQ(e->pytty, std::to_string(engine.cylinders)) << engine.name;
-    }
-    for (const CarburettorPart& c : Carburettors()) {
-        const PartEffect* e = FindEffect(PartCategory::Kaasari, c.name);
-        ASSERT_NE(e, nullptr) << c.name;
-        EXPECT_EQ(e->fuelKind, c.fuelKind) << c.name;
-    }
-    for (const PlainPart& g : Gearboxes()) {
-        const PartEffect* e = FindEffect(PartCategory::Loota, g.name);
-        ASSERT_NE(e, nullptr) << g.name;
-        EXPECT_GE(e->gears, 3);
-        EXPECT_LE(e->gears, 6);
-    }
-    for (const TyrePart& t : Tyres()) EXPECT_NE(FindEffect(PartCategory::Kumet, t.name), nullptr);
 }
 
 }  // namespace

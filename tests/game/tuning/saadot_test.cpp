@@ -8,31 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "../racing/race_fixture.h"
-#include "game/racing/quarter_mile.h"
-#include "game/racing/season.h"
-#include "game/shell/alku.h"
 #include "game_fixture.h"
+#include "saadot_fixture.h"
 #include "stock_car.h"
 
 namespace vorsti {
 namespace {
 
+using test::kSpeedCases;
 using test::Pick;
-
-class SaadotTest : public test::GameTest {
-protected:
-    void SetUp() override {
-        g.Alku.Tehosteet = 0;
-        g.Vorsti.visible = true;
-        test::FitStockMosse(g);
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : host.messages) out.push_back(m.text);
-        return out;
-    }
-};
+using test::SaadotTest;
+using test::SpeedCase;
 
 // --- Opening -----------------------------------------------------------------
 
@@ -329,17 +315,6 @@ TEST_F(SaadotTest, GaugeBoxesFollowTheirRules) {
 
 // --- Speed class ---------------------------------------------------------------
 
-struct SpeedCase {
-    int nopeus;
-    const char* teksti;
-    const char* speed;
-};
-const SpeedCase kSpeedCases[] = {
-    {0, "Alle Pentium taso", "5"}, {1, "100-300 Mhz", "11"},   {2, "300-600 Mhz", "45"},
-    {3, "600-1000 Mhz", "55"},     {4, "1500-2000 Mhz", "70"}, {5, "2000-2500 Mhz", "80"},
-    {6, "2500-3000 Mhz", "100"},   {7, "Yli 3000 Mhz", "150"},
-};
-
 TEST_F(SaadotTest, TheSpeedClassSetsTheRaceTick) {
     for (const SpeedCase& c : kSpeedCases) {
         SCOPED_TRACE(c.nopeus);
@@ -347,43 +322,6 @@ TEST_F(SaadotTest, TheSpeedClassSetsTheRaceTick) {
         EXPECT_EQ(g.Säädöt.Nopeus, c.nopeus);
         EXPECT_EQ(g.Säädöt.teksti, c.teksti);
         EXPECT_EQ(g.Säädöt.speed, c.speed);
-    }
-}
-
-TEST_F(SaadotTest, TheClassReadAtStartSetsTheRaceTick) {
-    for (const SpeedCase& c : kSpeedCases) {
-        SCOPED_TRACE(c.nopeus);
-        g = GameRecord{};
-        dir.write("data/mhz.dat", " " + std::to_string(c.nopeus) + " \r\n");
-        random.fallback = 0.5;
-        AlkuStartUp(cx);
-        EXPECT_EQ(g.Säädöt.Nopeus, c.nopeus);
-        EXPECT_EQ(g.Säädöt.teksti, c.teksti);
-        EXPECT_EQ(g.Säädöt.speed, c.speed);
-    }
-    // A file that cannot be read leaves the design class and its tick.
-    g = GameRecord{};
-    dir.write("data/mhz.dat", "nopea\r\n");
-    AlkuStartUp(cx);
-    EXPECT_EQ(g.Säädöt.speed, "45");
-    EXPECT_EQ(g.Säädöt.teksti, "300-600 Mhz");
-}
-
-class SpeedClassRace : public test::RaceTest {};
-
-TEST_F(SpeedClassRace, BothRaceTimersRunAtTheChosenClass) {
-    for (const SpeedCase& c : {kSpeedCases[0], kSpeedCases[4], kSpeedCases[7]}) {
-        SCOPED_TRACE(c.nopeus);
-        g = GameRecord{};
-        SetUp();
-        NopeusChanged(cx, c.nopeus);
-        const int tick = std::stoi(c.speed);
-        Launch();
-        EXPECT_EQ(g.tie.Timer2.interval, 2 * tick);  // the lights count down at half speed
-        TicksTo(80);
-        EXPECT_EQ(g.tie.Timer2.interval, tick);
-        RevAndGo();
-        EXPECT_EQ(g.tie.Timer1.interval, tick);
     }
 }
 
@@ -488,38 +426,6 @@ TEST_F(SaadotTest, LabelsExplainThemselves) {
     EXPECT_EQ(messages()[2],
               "Tämä hidastaa animaation kuvanopeutta. Säätö ei toimi kuitenkaan Windows xp:ssä.");
     EXPECT_EQ(messages()[3].rfind("Mittaristosta voi valita Viisarimittarin=Analogi", 0), 0u);
-}
-
-// --- Tyre pressures after a race ---------------------------------------------------
-
-TEST_F(SaadotTest, TyrePressuresCreepUpAfterARace) {
-    struct Case {
-        int draw;  // 1 to 8
-        int front, rear;
-        int frontAfter, rearAfter;
-    };
-    const Case cases[] = {
-        {1, 3, 3, 4, 3}, {2, 3, 3, 3, 4}, {3, 3, 3, 3, 3},
-        {8, 0, 0, 0, 0}, {1, 7, 6, 7, 6}, {2, 6, 7, 6, 7},  // never past the softest
-        {1, 6, 0, 7, 0},
-    };
-    const char* labels[] = {"3,3", "3,0", "2,6", "2,3", "2,0", "1,6", "1,3", "1,0"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "draw " << c.draw << " " << c.front << "/" << c.rear);
-        g = GameRecord{};
-        g.Divisioona = "5";
-        g.Ajoja = 10;
-        g.Säädöt.Etupainesäätö = c.front;
-        g.Säädöt.Takapainesäätö = c.rear;
-        random.push(Pick(c.draw, 8));
-        random.push(Pick(5, 15));  // a quiet night
-        random.fallback = 0.0;
-        CloseRace(cx);
-        EXPECT_EQ(g.Säädöt.Etupainesäätö, c.frontAfter);
-        EXPECT_EQ(g.Säädöt.Takapainesäätö, c.rearAfter);
-        EXPECT_EQ(g.Säädöt.Etupaine, labels[c.frontAfter]);
-        EXPECT_EQ(g.Säädöt.Takapaine, labels[c.rearAfter]);
-    }
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The parts screen's rules: opening with the year limits, choosing, buying
 // with and without automatic installation, the compatibility rules, fitting
 // with its side effects, the accessories, removing, selling at once and
-// through the magazine, closing with its rumour, and the night the listed
-// parts sell.
+// through the magazine, and closing with its rumour.
 #include "game/tuning/tekniikka.h"
 
 #include <gtest/gtest.h>
@@ -12,62 +11,14 @@
 #include <vector>
 
 #include "game/core/numbers.h"
-#include "game/racing/season.h"
 #include "game_fixture.h"
 #include "stock_car.h"
+#include "tekniikka_fixture.h"
 
 namespace vorsti::test {
 namespace {
 
 using C = PartCategory;
-
-// The bonus draw of a spare part: 1 gives 50, 2 gives 30, 3 gives 0.
-constexpr double kBonus50 = 0.1, kBonus30 = 0.5, kBonus0 = 0.9;
-
-class TekniikkaTest : public GameTest {
-protected:
-    void SetUp() override {
-        g.Alku.Tehosteet = 0;
-        g.Raha = 100000;
-        g.Vuosi = 1990;
-        g.Divisioona = "5";
-        g.Vorsti.Kuski = "Ässä - Racing team";
-        FitStockMosse(g);
-    }
-
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> out;
-        for (const auto& m : host.messages) out.push_back(m.text);
-        return out;
-    }
-    // The player picks a spare part, with a bonus of 0 unless told.
-    void chooseSpare(const std::string& name, double bonus = kBonus0) {
-        for (std::size_t i = 0; i < g.Tekniikka.osat.size(); ++i)
-            if (g.Tekniikka.osat[i] == name) {
-                random.push(bonus);
-                ChooseSpare(cx, static_cast<int>(i));
-                return;
-            }
-        FAIL() << name << " is not in osat";
-    }
-    // The player picks a name in a category's offer list (the list is set
-    // to hold it).
-    void chooseOffer(C c, const std::string& name) {
-        auto& items = g.Tekniikka.Combo[CategoryInfo(c).combo].items;
-        items = {name};
-        ChooseOffer(cx, c, 0);
-    }
-    // A fresh record with the stock car, as SetUp leaves it.
-    void fresh() {
-        g = GameRecord{};
-        host.messages.clear();
-        SetUp();
-    }
-    void storeOnly(std::vector<std::string> names) {
-        g.Tekniikka.osat = std::move(names);
-        g.Tekniikka.osatIndex = -1;
-    }
-};
 
 // Opening.
 
@@ -842,51 +793,6 @@ TEST_F(TekniikkaTest, TheAskingPriceLimitIsTheBasePlusTwiceTheValue) {
             EXPECT_TRUE(g.Tekniikka.Kysymys);
             EXPECT_EQ(g.Lehti.Yhteishinta, "100");
         }
-    }
-}
-
-TEST_F(TekniikkaTest, ListedPartsSellOnTheSecondNightAfterARace) {
-    // Two parts listed, then a race is closed.
-    storeOnly({"200 nokka", "16-v twincam"});
-    chooseSpare("200 nokka");
-    HinnallaChanged(cx, "400");
-    random.push(0.0);
-    random.push(kBonus0);
-    ConfirmAskingPrice(cx);
-    HinnallaChanged(cx, "1200");
-    random.push(0.0);
-    ConfirmAskingPrice(cx);
-    ASSERT_EQ(g.Lehti.Osat, (std::vector<std::string>{"200 nokka", "16-v twincam"}));
-    ASSERT_EQ(g.Lehti.Yhteishinta, "1600");
-    ASSERT_TRUE(g.Tekniikka.osat.empty());
-
-    struct Night {
-        int draw;
-        bool sold;
-    };
-    for (const Night& n : {Night{1, false}, Night{3, false}, Night{2, true}}) {
-        SCOPED_TRACE(n.draw);
-        ReadyForAQuarterMile(g);
-        g.Raha = 1000;
-        g.Ajoja = 5;
-        host.messages.clear();
-        random.push(Pick(5, 8));  // the tyre pressures stay
-        random.push(Pick(n.draw, 15));
-        random.fallback = 0.0;
-        CloseRace(cx);
-        random.fallback = -1;
-        if (!n.sold) {
-            EXPECT_TRUE(host.messages.empty());
-            EXPECT_EQ(g.Raha, 1000);
-            EXPECT_EQ(g.Lehti.Osat.size(), 2u);
-            continue;
-        }
-        EXPECT_EQ(messageTexts(),
-                  std::vector<std::string>{
-                      "Joku oli ostanut osasi myynti-ilmoituksestasi, Tienasit juuri : 1600"});
-        EXPECT_EQ(g.Raha, 2600);
-        EXPECT_TRUE(g.Lehti.Osat.empty());
-        EXPECT_EQ(g.Lehti.Yhteishinta, "0");
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 #include "ui/common/accessible.h"

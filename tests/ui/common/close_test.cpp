@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cars/kauppa.h"
+#include "game/core/news.h"
 #include "game/racing/maailma.h"
 #include "game/racing/season.h"
 #include "game/shell/vorsti.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/core/news.h"
 #include "game/tuning/lehti.h"
 #include "screen_fixture.h"
 #include "ui/common/accessible.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "game/cars/performance.h"
+#include "game/core/recalculation.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 
