@@ -19,13 +19,15 @@ END = "<!-- end of the generated part -->"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/(\w+)/')
 # The folders listed, in the order a reader meets them: the rules' floors from
 # the bottom, then the layers around them.
-FLOORS_FILE = os.path.join(ROOT, "src", "game", "floors.txt")
 OTHERS = ["src/platform", "src/ui/common", "src/app"]
 
 
 def floors():
-    with open(FLOORS_FILE, encoding="utf-8") as f:
-        return [w for line in f if not line.lstrip().startswith("#") for w in line.split()]
+    # The order is written once, with the check that holds the code to it.
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from check_floors import FLOORS
+    return list(FLOORS)
 
 
 def leading_sentence(path):
