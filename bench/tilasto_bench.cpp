@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/racing/race_statistics.h"
 #include "game/shell/tilasto.h"
 #include "recording_host.h"
 #include "temp_folder.h"

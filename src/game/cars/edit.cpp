@@ -6,6 +6,7 @@
 
 #include "game/cars/car_model.h"
 #include "game/core/numbers.h"
+#include "game/saves/picture_names.h"
 
 namespace vorsti {
 namespace {
@@ -152,11 +153,6 @@ std::array<std::vector<std::string>, kRatingGroups> EditedCarOffers(const EditSt
             }
     }
     return lists;
-}
-
-bool SafePictureName(std::string_view name) {
-    return IsPlainFileName(name) && name.front() != '.' &&
-           name.find('\x7F') == std::string_view::npos;
 }
 
 void OpenEdit(Context& cx) {

@@ -95,10 +95,6 @@ const Sponsor* FindSponsor(std::string_view control) {
     return nullptr;
 }
 
-std::string SponsorLogoPath(std::string_view control) {
-    return "/kuvat/sponsorit/" + std::string(control) + ".png";
-}
-
 bool SponsorShown(const GameRecord& g, const Sponsor& s) {
     switch (s.group) {
         case SponsorGroup::always:

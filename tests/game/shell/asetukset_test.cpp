@@ -13,6 +13,7 @@
 #include "game/cars/kauppa.h"
 #include "game/cars/performance.h"
 #include "game/core/codepage.h"
+#include "game/core/merkkisiirto.h"
 #include "game/core/numbers.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka_texts.h"

@@ -18,6 +18,7 @@
 #include "game/racing/pitka.h"
 #include "game/racing/pitka_texts.h"
 #include "game/racing/quarter_mile.h"
+#include "game/racing/race_statistics.h"
 #include "game/racing/race_support.h"
 #include "game/racing/season.h"
 #include "game/racing/slip.h"
