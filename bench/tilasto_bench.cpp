@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/racing/race_statistics.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 #include "recording_host.h"
 #include "temp_folder.h"

@@ -6,6 +6,7 @@
 
 #include "game/cars/car_model.h"
 #include "game/core/numbers.h"
+#include "game/saves/car_identity.h"
 #include "game/saves/picture_names.h"
 
 namespace vorsti {

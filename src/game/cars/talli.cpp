@@ -8,9 +8,11 @@
 #include "game/cars/edit.h"
 #include "game/cars/performance.h"
 #include "game/core/codepage.h"
+#include "game/core/fuel_gauge.h"
 #include "game/core/numbers.h"
 #include "game/money/spon.h"
 #include "game/saves/car_identity.h"
+#include "game/saves/garage_file.h"
 #include "game/saves/picture_names.h"
 
 namespace vorsti {

@@ -8,6 +8,7 @@
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/money/spon_texts.h"
+#include "game/saves/codes.h"
 
 namespace vorsti {
 

@@ -11,6 +11,7 @@
 #include "game/racing/pitka_texts.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
+#include "game/saves/statistics_file.h"
 
 namespace vorsti {
 

@@ -1,3 +1,5 @@
+#include "game/saves/save_folder.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/alku.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+#include "game/saves/autosave.h"
+#include "game/saves/car_identity.h"
+#include "game/saves/codes.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 
 #include <algorithm>

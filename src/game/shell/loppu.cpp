@@ -1,3 +1,4 @@
+#include "game/saves/topten_file.h"
 #include "game/shell/loppu.h"
 
 #include <algorithm>

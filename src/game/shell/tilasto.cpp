@@ -1,4 +1,5 @@
 // The driver's statistics panel.
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 
 #include <algorithm>

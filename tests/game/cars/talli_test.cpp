@@ -14,9 +14,11 @@
 #include "game/cars/performance.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/core/codepage.h"
+#include "game/core/fuel_gauge.h"
 #include "game/core/numbers.h"
 #include "game/money/spon.h"
 #include "game/racing/quarter_mile.h"
+#include "game/saves/garage_file.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 

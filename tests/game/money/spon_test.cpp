@@ -12,6 +12,7 @@
 #include "../racing/race_fixture.h"
 #include "game/money/money.h"
 #include "game/money/spon_texts.h"
+#include "game/saves/codes.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 

@@ -12,6 +12,8 @@
 #include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/season.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 #include "game_fixture.h"
 #include "stock_car.h"

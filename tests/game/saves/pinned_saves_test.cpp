@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/saves/autosave.h"
+#include "game/saves/save_folder.h"
 #include "game/saves/saved_game.h"
 #include "game_fixture.h"
 #include "golden_games.h"

@@ -1,5 +1,6 @@
 // The driver's statistics: what a race close reads off the screens, how the
 // races fold together, the file and its damage, and the panel's texts.
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 
 #include <gtest/gtest.h>
