@@ -1,16 +1,6 @@
-#include "game/saves/autosave.h"
-#include "game/saves/car_identity.h"
-#include "game/saves/codes.h"
-#include "game/saves/save_folder.h"
-#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <sstream>
 
 #include "game/cars/car_model.h"
 #include "game/cars/edit.h"
@@ -23,6 +13,11 @@
 #include "game/racing/opponents.h"
 #include "game/racing/pitka.h"
 #include "game/racing/season.h"
+#include "game/saves/autosave.h"
+#include "game/saves/car_identity.h"
+#include "game/saves/codes.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"
 #include "game/shell/hidden_phrases.h"

@@ -1,4 +1,3 @@
-#include "game/saves/topten_file.h"
 #include "game/shell/loppu.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/cars/performance.h"
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/saves/topten_file.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"
 #include "game/shell/topten.h"

@@ -1,10 +1,11 @@
 // The driver's statistics panel.
-#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+
+#include "game/saves/statistics_file.h"
 
 namespace vorsti {
 

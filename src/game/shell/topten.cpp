@@ -1,8 +1,8 @@
-#include "game/saves/topten_file.h"
 #include "game/shell/topten.h"
 
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
+#include "game/saves/topten_file.h"
 
 namespace vorsti {
 namespace {

@@ -1,8 +1,3 @@
-#include "game/saves/autosave.h"
-#include "game/saves/car_identity.h"
-#include "game/saves/codes.h"
-#include "game/saves/save_folder.h"
-#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +17,11 @@
 #include "game/core/numbers.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka_texts.h"
+#include "game/saves/autosave.h"
+#include "game/saves/car_identity.h"
+#include "game/saves/codes.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/alku.h"
 #include "game_fixture.h"
 #include "saved_games_fixture.h"

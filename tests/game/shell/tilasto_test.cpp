@@ -1,6 +1,5 @@
 // The driver's statistics: what a race close reads off the screens, how the
 // races fold together, the file and its damage, and the panel's texts.
-#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "game/racing/race_support.h"
 #include "game/racing/season.h"
 #include "game/racing/slip.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/alku.h"
 #include "game_fixture.h"
 #include "statistics_fixture.h"

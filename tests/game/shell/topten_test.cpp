@@ -1,4 +1,3 @@
-#include "game/saves/topten_file.h"
 #include "game/shell/topten.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 
 #include "game/core/codepage.h"
 #include "game/core/merkkisiirto.h"
+#include "game/saves/topten_file.h"
 #include "game_fixture.h"
 #include "topten_file.h"
 
