@@ -18,9 +18,9 @@ namespace {
 
 using test::FileOf;
 using test::GameTest;
-using test::kStartNames;
 using test::kAll7;
 using test::kAllA;
+using test::kStartNames;
 using test::kStartScores;
 using test::Lines;
 using test::Ten;
