@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/saves/autosave.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 #include "recording_host.h"
 #include "scripted_random.h"

@@ -8,6 +8,7 @@
 #include "game/cars/talli.h"
 #include "game/core/codepage.h"
 #include "game/core/recalculation.h"
+#include "game/saves/garage_file.h"
 #include "recording_host.h"
 #include "scripted_random.h"
 #include "stock_car.h"

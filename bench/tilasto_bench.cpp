@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/racing/race_statistics.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 #include "recording_host.h"
 #include "temp_folder.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "game/cars/talli.h"
 #include "game/core/codepage.h"
 #include "game/core/folder.h"
-#include "game/money/spon.h"
+#include "game/core/fuel_gauge.h"
+#include "game/saves/garage_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "game/saves/codes.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/asetukset.h"
 #include "recording_host.h"
 #include "scripted_random.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,7 @@
 #include "fuzz_check.h"
 #include "game/core/codepage.h"
 #include "game/core/numbers.h"
+#include "game/saves/topten_file.h"
 #include "game/shell/topten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

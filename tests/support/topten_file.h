@@ -1,6 +1,6 @@
 #pragma once
-// The top-ten table as a file: the starting table and the bytes the game
-// writes for a table.
+// The top-ten table as a file: the starting table, the bytes the game
+// writes for a table and the lines of a table of one name and one score.
 #include <array>
 #include <string>
 #include <vector>
@@ -21,5 +21,15 @@ inline std::string FileOf(const Ten& names, const Ten& scores) {
     lines.insert(lines.end(), scores.begin(), scores.end());
     return ShiftUpLines(lines);
 }
+
+// The first `count` lines of a file: ten of `name`, then `score`.
+inline std::string Lines(int count, const std::string& name, const std::string& score) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(i < 10 ? name : score);
+    return ShiftUpLines(lines);
+}
+
+inline const Ten kAllA = {"A", "A", "A", "A", "A", "A", "A", "A", "A", "A"};
+inline const Ten kAll7 = {"7", "7", "7", "7", "7", "7", "7", "7", "7", "7"};
 
 }  // namespace vorsti::test

@@ -6,6 +6,8 @@
 
 #include "game/cars/car_model.h"
 #include "game/core/numbers.h"
+#include "game/saves/car_identity.h"
+#include "game/saves/picture_names.h"
 
 namespace vorsti {
 namespace {
@@ -152,11 +154,6 @@ std::array<std::vector<std::string>, kRatingGroups> EditedCarOffers(const EditSt
             }
     }
     return lists;
-}
-
-bool SafePictureName(std::string_view name) {
-    return IsPlainFileName(name) && name.front() != '.' &&
-           name.find('\x7F') == std::string_view::npos;
 }
 
 void OpenEdit(Context& cx) {

@@ -62,11 +62,6 @@ std::int64_t EditPrice(const EditState& e);
 // own parts after those of every lower rating.
 std::array<std::vector<std::string>, kRatingGroups> EditedCarOffers(const EditState& e);
 
-// Whether a name the player typed or picked may name a picture file of the
-// program folder: one plain name, nothing that leads elsewhere, and no
-// hidden file (".bmp" alone is what an empty name becomes).
-bool SafePictureName(std::string_view name);
-
 // `Edit`: shows the editor with its body list read again.
 void OpenEdit(Context& cx);
 // `Command2` … `Command7`: steps a rating and prices the car again.

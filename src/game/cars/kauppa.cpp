@@ -12,6 +12,7 @@
 #include "game/core/numbers.h"
 #include "game/core/sound.h"
 #include "game/money/money.h"
+#include "game/saves/car_identity.h"
 #include "game/tuning/offer_lists.h"
 
 namespace vorsti {

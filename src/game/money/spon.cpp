@@ -8,6 +8,7 @@
 #include "game/core/sound.h"
 #include "game/money/money.h"
 #include "game/money/spon_texts.h"
+#include "game/saves/codes.h"
 
 namespace vorsti {
 
@@ -93,10 +94,6 @@ const Sponsor* FindSponsor(std::string_view control) {
     for (const Sponsor& s : kSponsors)
         if (s.control == control) return &s;
     return nullptr;
-}
-
-std::string SponsorLogoPath(std::string_view control) {
-    return "/kuvat/sponsorit/" + std::string(control) + ".png";
 }
 
 bool SponsorShown(const GameRecord& g, const Sponsor& s) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "game/core/context.h"
+#include "game/core/fuel_gauge.h"
+#include "game/saves/codes.h"
 
 namespace vorsti {
 
@@ -31,8 +33,6 @@ struct Sponsor {
 inline constexpr int kSponsorCount = 26;
 const std::array<Sponsor, kSponsorCount>& Sponsors();
 const Sponsor* FindSponsor(std::string_view control);
-// The picture of a logo, as the sticker on the car holds it.
-std::string SponsorLogoPath(std::string_view control);
 // Whether the logo can be seen (and clicked) on the screen now.
 bool SponsorShown(const GameRecord& g, const Sponsor& s);
 
@@ -49,10 +49,6 @@ std::int64_t FuelContractPrice(const GameRecord& g);
 // Fuel costs this much a litre; one litre lowers the gauge this much.
 inline constexpr int kLitrePrice = 7;
 inline constexpr int kLitreHeight = 48;
-inline constexpr int kEmptyTank = 2220;
-// How far past the empty mark a gauge kept in a file may read: a race's
-// last tick takes it past 2220 by what that tick burnt, never near this.
-inline constexpr int kGaugeLimit = 1'000'000;
 inline constexpr int kNitrousPrice = 1000;
 
 // Hub `Command4`: opens the screen over the others.

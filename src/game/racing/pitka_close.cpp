@@ -9,11 +9,11 @@
 #include "game/money/money.h"
 #include "game/racing/pitka.h"
 #include "game/racing/pitka_texts.h"
+#include "game/racing/race_statistics.h"
 #include "game/racing/race_support.h"
 #include "game/racing/season.h"
 #include "game/racing/veikkaus.h"
-#include "game/shell/asetukset.h"
-#include "game/shell/tilasto.h"
+#include "game/saves/autosave.h"
 
 namespace vorsti {
 

@@ -14,6 +14,7 @@
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
 #include "game/racing/veikkaus.h"
+#include "game/saves/codes.h"
 
 namespace vorsti {
 

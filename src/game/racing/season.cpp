@@ -9,10 +9,10 @@
 #include "game/money/money.h"
 #include "game/racing/cup.h"
 #include "game/racing/opponents.h"
+#include "game/racing/race_statistics.h"
 #include "game/racing/season_texts.h"
 #include "game/racing/veikkaus.h"
-#include "game/shell/asetukset.h"
-#include "game/shell/tilasto.h"
+#include "game/saves/autosave.h"
 #include "game/tuning/saadot.h"
 
 namespace vorsti {

@@ -10,6 +10,7 @@
 #include "game/core/numbers.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
+#include "game/saves/statistics_file.h"
 
 namespace vorsti {
 

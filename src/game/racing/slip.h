@@ -12,6 +12,7 @@
 
 #include "game/core/context.h"
 #include "game/record/slip_state.h"
+#include "game/saves/statistics_file.h"
 
 namespace vorsti {
 
@@ -123,7 +124,6 @@ void CloseThousandSlip(Context& cx);
 struct SlipStamp {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
-inline constexpr const char* kSlipFolder = "Data/Aikakortit";
 // The saving moment as the picture shows it.
 std::string SlipStampText(const SlipStamp& when);
 std::string SlipFileName(const SlipStamp& when, const SlipSheet& sheet, int copy = 1);

@@ -5,6 +5,8 @@
 #include "game/core/numbers.h"
 #include "game/core/settings_files.h"
 #include "game/core/sound.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/statistics_file.h"
 #include "game/shell/asetukset.h"
 #include "game/shell/display.h"
 #include "game/shell/hidden_phrases.h"

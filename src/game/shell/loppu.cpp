@@ -9,6 +9,7 @@
 #include "game/core/numbers.h"
 #include "game/core/recalculation.h"
 #include "game/core/sound.h"
+#include "game/saves/topten_file.h"
 #include "game/shell/alku.h"
 #include "game/shell/display.h"
 #include "game/shell/topten.h"

@@ -1,15 +1,14 @@
 #pragma once
 // The top-ten table `topten`: the ten best finished careers on this computer,
-// kept scrambled in `Topten.dat` in the program folder.
+// kept in `Topten.dat` (game/saves/topten_file.h).
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "game/core/context.h"
+#include "game/saves/topten_file.h"
 
 namespace vorsti {
-
-inline constexpr std::string_view kToptenFile = "/Topten.dat";
 
 inline constexpr std::string_view kNotOnTheList = "Harmi, et päässyt kunnialistalle..";
 inline constexpr std::string_view kClearQuestion =
@@ -22,25 +21,6 @@ inline constexpr std::string_view kToptenUnreadable =
     "Kunniataulun tiedostoa Topten.dat ei voitu lukea. Taulu jää ennalleen.";
 inline constexpr std::string_view kToptenNotStored =
     "Kunniataulua ei voitu tallentaa. Aiemmin tallennettu taulu säilyi ennallaan.";
-// A name longer than this in the file is cut: no name the game writes comes
-// near it.
-inline constexpr std::size_t kToptenNameLimit = 60;
-
-// What a `Topten.dat` holds, and whether it was as the game writes it.
-struct ToptenFile {
-    std::array<std::string, 10> n;
-    std::array<std::string, 10> p;
-    // Short, long, a score that is no number, a name with control
-    // characters: whatever could be read is kept, the rest is empty.
-    bool damaged = false;
-};
-
-// The file's bytes into the table. Never fails: every line that is missing
-// or cannot be used leaves its place empty.
-ToptenFile ParseTopten(std::string_view bytes);
-// The table as the file's bytes; any name comes back as it was.
-std::string EncodeTopten(const ToptenState& t);
-
 // The rank (1 to 10) a score takes in the table: above the first listed
 // score it beats, so a score equal to listed ones goes below them. 0 when it
 // beats none.
@@ -53,16 +33,6 @@ void OpenTopten(Context& cx);
 // stands (a new installation shows the starting table); a damaged one gives
 // a message and shows what could be read.
 void ReadTopten(Context& cx);
-// What reading `Topten.dat` found.
-enum class ToptenRead {
-    Read,        // the table as the file holds it
-    Missing,     // never stored yet: the table stays as it stands
-    Unreadable,  // there but could not be read: the table stays as it stands
-    Damaged,     // the table shows what could be read
-};
-// ReadTopten without a word to the player, for a caller that reports a
-// failure its own way.
-ToptenRead LoadTopten(Context& cx);
 // A player who used hidden-mode phrases gets " *" after the hub's team name,
 // once: a game completed again keeps the one mark it already has.
 void MarkCheaterName(GameRecord& g);

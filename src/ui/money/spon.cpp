@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "game/saves/codes.h"
 #include "ui/common/accessible.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"

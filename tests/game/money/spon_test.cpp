@@ -11,6 +11,7 @@
 
 #include "game/money/money.h"
 #include "game/money/spon_texts.h"
+#include "game/saves/codes.h"
 #include "game_fixture.h"
 #include "stock_car.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/cars/vehicle_catalogue.h"
 #include "game/racing/opponents.h"
-#include "game/shell/asetukset.h"
+#include "game/saves/saved_game.h"
 #include "game_fixture.h"
 
 namespace vorsti::test {

@@ -12,100 +12,45 @@
 #include "game/cars/edit.h"
 #include "game/cars/kauppa.h"
 #include "game/core/codepage.h"
+#include "game/core/merkkisiirto.h"
 #include "game/core/numbers.h"
 #include "game/core/recalculation.h"
 #include "game/money/spon.h"
 #include "game/racing/pitka_texts.h"
+#include "game/saves/autosave.h"
+#include "game/saves/car_identity.h"
+#include "game/saves/codes.h"
+#include "game/saves/save_folder.h"
+#include "game/saves/saved_game.h"
 #include "game/shell/alku.h"
 #include "game_fixture.h"
+#include "saved_games_fixture.h"
 
 namespace vorsti::test {
+
+bool SavedGamesTest::SaveAs(const std::string& name) {
+    g.Asetukset.savenimi = name;
+    return SaveClicked(cx);
+}
+
+void SavedGamesTest::Pick(const std::string& file) {
+    RefreshFileList(cx);
+    const auto& list = g.Asetukset.File1;
+    const auto it = std::find(list.begin(), list.end(), file);
+    ASSERT_NE(it, list.end()) << file;
+    ChooseSavedGame(cx, int(it - list.begin()));
+}
+
+void SavedGamesTest::Run::open(const std::string& file) {
+    OpenAsetuksetFromAlku(cx);
+    const auto& list = g.Asetukset.File1;
+    const auto it = std::find(list.begin(), list.end(), file);
+    ASSERT_NE(it, list.end()) << file;
+    ChooseSavedGame(cx, int(it - list.begin()));
+    OpenClicked(cx);
+}
+
 namespace {
-
-std::string FileBytes(const Folder& folder, const std::string& rel) {
-    const auto path = folder.Find(rel);
-    if (!path) return {};
-    std::ifstream in(*path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A game in which every value the file holds differs from a new record's.
-void FillWholeGame(GameRecord& g) {
-    g.Alku.Musiikit = 0;
-    g.Alku.Tehosteet = 0;
-    g.Alku.Reso = 0;
-    g.Hevosvoimat = 187;
-    g.Raha = -2147483647;
-    g.Velka = 12000;
-    g.Vorsti.Auto = "Picture93";
-    g.Vorsti.Kuski = "Äijä & pojat";
-    g.Divisioona = "3";
-    g.Tuhatsarja = "2";
-    g.Ajoja = 4;
-    g.Tuhatajoja = 7;
-    for (int k = 0; k < 10; ++k) {
-        g.Sarjapisteet[k] = static_cast<std::int16_t>(k + 1);
-        g.Tuhatpisteet[k] = static_cast<std::int16_t>(20 - k);
-    }
-    g.Vorsti.tarra = SponsorLogoPath("Picture3");
-    g.Vorsti.Sponsori = "140";
-    g.Vorsti.Paino = "1150";
-    int n = 0;
-    for (TaggedPicture* t : g.Vorsti.trophies()) t->set(n % 2 == 0, n % 3 == 0 ? "1" : "0"), ++n;
-    g.Vorsti.Pytty = "2,3";
-    const char* parts[] = {"2.3i-4", "16v kansi", "kilpanokka", "2 x Weber", "5-vaihteinen",
-                           "4,11 perä", "T3 turbo", "iso cooler", "kilpaimusarja", "4-2-1",
-                           "3´ putkisto", "15´-Kevytmetallivanteet", "slicks", "kilpa-alusta"};
-    std::string* slots[] = {&g.Moottori, &g.Kansi,    &g.Nokka,    &g.Kaasari, &g.Loota,
-                            &g.Perä,     &g.Turbo,    &g.Cooler,   &g.Imusarja, &g.Pakosarja,
-                            &g.Putkisto, &g.Vanteet, &g.Kumet, &g.Alusta};
-    for (int k = 0; k < 14; ++k) *slots[k] = parts[k];
-    g.Rengaskunto = 6;
-    n = 0;
-    for (CheckBox* b : g.Vorsti.machining()) {
-        b->value = n % 2;
-        b->enabled = n % 3 != 0;
-        ++n;
-    }
-    // The file keeps the availability of only these; the others stay as
-    // they are (a new record's true).
-    for (CheckBox* b : {&g.Vorsti.rajoitin, &g.Vorsti.kytkin, &g.Vorsti.putsari, &g.Vorsti.männät,
-                        &g.Vorsti.ilokaasu})
-        b->enabled = true;
-    g.Tekniikka.Combo6Enabled = false;
-    g.Säädöt.maavara1 = "14";
-    g.Säädöt.maavara2 = "26";
-    g.Säädöt.bar = "0,8";
-    g.Vorsti.voitto = "11";
-    g.Vorsti.tappio = "3";
-    g.Pisteet = 4321;
-    for (int k = 0; k < 9; ++k) {
-        g.Vastustajat[k] = "Kuski " + std::to_string(k);
-        g.Tuhatvastustajat[k] = "Pitkä " + std::to_string(k);
-    }
-    g.pitkä.hp2 = "450";
-    g.pitkä.hp2Tag = "6,1";
-    g.Maailma.Englanti.set(false, "1");
-    g.Maailma.Ranska.set(false, "1");
-    g.Alku.Taso = 0;
-    g.Vorsti.TasoTag = "0";
-    g.Vorsti.TasoCaption = "Aloittelija";
-    g.Alku.Vaikeus = "Aloittelija";
-    g.spon.NOS = "7";
-    g.spon.Bensa = 1300;
-    g.spon.Bensasopimus = false;
-    g.Vorsti.Huijari = true;
-    g.Viikko = 3;
-    g.Kuukausi = 11;
-    g.Vuosi = 1987;
-    g.Tekniikka.osat = {"vakio kansi", "vakio nokka", "13´-Peltivanteet"};
-    g.Tekniikka.Combo[1].items = {"a", "b"};
-    g.Tekniikka.Combo[2].items = {"c"};
-    g.Tekniikka.Combo[4].items = {};
-    g.Tekniikka.Combo[5].items = {"d", "e", "f"};
-    g.Tekniikka.Combo[7].items = {"g"};
-    g.Tekniikka.Combo[8].items = {"h", "i"};
-}
 
 // Every value the file holds and opening restores, side by side.
 void ExpectSameSavedValues(const GameRecord& a, const GameRecord& b) {
@@ -178,53 +123,6 @@ void ExpectSameSavedValues(const GameRecord& a, const GameRecord& b) {
     for (int c : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(a.Tekniikka.Combo[c].items, b.Tekniikka.Combo[c].items);
 }
 
-class SavedGamesTest : public GameTest {
-protected:
-    SavedGamesTest() {
-        g.Alku.Musiikit = 0;
-        g.Alku.Tehosteet = 0;
-        g.Alku.Reso = 0;
-        random.fallback = 0.0;
-    }
-    bool SaveAs(const std::string& name) {
-        g.Asetukset.savenimi = name;
-        return SaveClicked(cx);
-    }
-    // Picks a file in the list as the player clicks it.
-    void Pick(const std::string& file) {
-        RefreshFileList(cx);
-        const auto& list = g.Asetukset.File1;
-        const auto it = std::find(list.begin(), list.end(), file);
-        ASSERT_NE(it, list.end()) << file;
-        ChooseSavedGame(cx, int(it - list.begin()));
-    }
-    // A new program run on the same folder.
-    struct Run {
-        GameRecord g;
-        ScriptedRandom random;
-        RecordingHost host;
-        Context cx;
-        explicit Run(const Folder& f) : cx{g, random, host, f} {
-            g.Alku.Musiikit = 0;
-            g.Alku.Tehosteet = 0;
-            g.Alku.Reso = 0;
-            random.fallback = 0.0;
-        }
-        void open(const std::string& file) {
-            OpenAsetuksetFromAlku(cx);
-            const auto& list = g.Asetukset.File1;
-            const auto it = std::find(list.begin(), list.end(), file);
-            ASSERT_NE(it, list.end()) << file;
-            ChooseSavedGame(cx, int(it - list.begin()));
-            OpenClicked(cx);
-        }
-    };
-    std::string Line(const std::string& file, int line) {
-        const auto s = DecodeSavedGame(FileBytes(folder, "/Data/Tilanteet/" + file));
-        return s.lines.at(std::size_t(line - 1));
-    }
-};
-
 TEST_F(SavedGamesTest, AWholeGameComesBackThroughSaveAndOpen) {
     FillWholeGame(g);
     ASSERT_TRUE(SaveAs("Kausi 3"));
@@ -262,67 +160,6 @@ TEST_F(SavedGamesTest, AWholeGameComesBackThroughSaveAndOpen) {
     EXPECT_TRUE(fromLevel) << next.g.pitkä.vastus;
 }
 
-TEST_F(SavedGamesTest, TheFileHoldsItsLinesWhereTheyBelong) {
-    FillWholeGame(g);
-    const SavedGame s = SavedGameOf(g);
-    const std::pair<int, std::string> expected[] = {
-        {1, "187"},       {2, "-2147483647"}, {3, "12000"},  {4, "58"},     {5, "Äijä & pojat"},
-        {6, "3"},         {10, "1"},          {11, "20"},    {12, "25"},    {15, "True"},
-        {16, "1"},        {17, "False"},      {23, "False"}, {24, "True"}, {29, "0"}, {30, "1"},     {35, "2,3"},
-        {36, "2.3i-4"},   {44, "kilpaimusarja"}, {45, "4-2-1"}, {49, "kilpa-alusta"},
-        {50, "6"},        {51, "0"},          {52, "False"}, {65, "1"},     {66, "0"},
-        {70, "0"},        {77, "False"},      {80, "0,8"},   {83, "4321"},  {84, "2"},
-        {92, "10"},       {93, "19"},         {102, "Kuski 0"}, {119, "Pitkä 8"},
-        {122, "450"},     {123, "6,1"},       {126, "False"}, {132, "1"},   {137, "0"},
-        {138, "7"},       {139, "1300"},      {140, "False"}, {141, "True"}, {142, "3"},
-        {143, "11"},      {144, "1987"}};
-    for (const auto& [line, text] : expected) EXPECT_EQ(s.lines[std::size_t(line - 1)], text) << line;
-
-    // The lists follow, each as its count and its items; an empty one is "0".
-    const std::vector<std::string> lines = DecodeFirstLines(EncodeSavedGame(s), 1000);
-    const std::vector<std::string> tail(lines.begin() + kFixedLines, lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"3", "vakio kansi", "vakio nokka", "13´-Peltivanteet",
-                                              "2", "a", "b", "1", "c", "0", "3", "d", "e", "f",
-                                              "1", "g", "2", "h", "i"}));
-}
-
-TEST_F(SavedGamesTest, BytesAreShiftedAndLinesEndInCrLf) {
-    SavedGame s;
-    s.lines.assign(kFixedLines, "");
-    s.lines[0] = "Aä";
-    const std::string bytes = EncodeSavedGame(s);
-    // "A" and the single byte of "ä" raised by the shift, then CRLF.
-    ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 'A' + kMerkkisiirto);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xE4 + kMerkkisiirto);
-    EXPECT_EQ(bytes.substr(2, 2), "\r\n");
-    // 144 lines and seven empty lists: every line ends in CRLF, nothing else.
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kFixedLines + kSavedLists);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), kFixedLines + kSavedLists);
-}
-
-TEST_F(SavedGamesTest, AnyTextComesBackExactly) {
-    // A team name is typed freely: characters the code page lacks, control
-    // characters, the byte the escapes start with, and bytes that are no
-    // UTF-8 at all.
-    const std::string texts[] = {"田中 Racing",      "tab\there",        "rivi\r\nkatko",
-                                 "\xC2\x81 ja \x81", "ÿþý end",          "€ Œ ž",
-                                 "\xFF\xFE raw",     "\x81" "41;",       "",
-                                 "emoji 🏁"};
-    for (const std::string& t : texts) {
-        const std::string enc = EncodeText(t);
-        EXPECT_EQ(enc.find_first_of("\r\n"), std::string::npos) << t;
-        EXPECT_EQ(DecodeText(enc), t) << t;
-        SavedGame s;
-        s.lines.assign(kFixedLines, "");
-        s.lines[4] = t;
-        s.lists[0] = {t, t};
-        const SavedGame back = DecodeSavedGame(EncodeSavedGame(s));
-        EXPECT_EQ(back.lines[4], t);
-        EXPECT_EQ(back.lists[0], s.lists[0]);
-    }
-}
-
 TEST_F(SavedGamesTest, ATeamNameOutsideTheCodePageSurvivesSaveAndOpen) {
     FillWholeGame(g);
     g.Vorsti.Kuski = "Łódź 田中 team";
@@ -330,52 +167,6 @@ TEST_F(SavedGamesTest, ATeamNameOutsideTheCodePageSurvivesSaveAndOpen) {
     Run next(folder);
     next.open("peli.sav");
     EXPECT_EQ(next.g.Vorsti.Kuski, "Łódź 田中 team");
-}
-
-TEST(SaveFileName, FollowsTheTypedName) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"oma.peli", "oma.sav"}, {"abc", "abc.sav"},         {"a.b", "a.b.sav"},
-        {"", ".sav"},            {"peli.sav", "peli.sav"},   {"ääkkö.x", "ääkkö.sav"},
-        {"abcd", "abcd.sav"},    {"abcde", "abcde.sav"},     {"x.y.z.w", "x.sav"}};
-    for (const auto& [typed, file] : cases) EXPECT_EQ(SaveFileName(typed), file) << typed;
-}
-
-TEST(CarCodes, DuplicatesWriteTheLastCodeAndReadBothWays) {
-    EXPECT_EQ(CarCode("Mopo"), 99);
-    EXPECT_EQ(CarCode("Picture66"), 68);
-    EXPECT_EQ(CarCode("Picture2"), 2 + 13);  // Picture2 is 15
-    EXPECT_EQ(CarCode("Picture97"), 109);
-    for (const char* none : {"Picture35", "", "/kuvat/oma.bmp"})
-        EXPECT_FALSE(CarCode(none)) << none;
-    // Our own code: the edited car, and with it every car without a code.
-    EXPECT_EQ(CarCode("Oma"), kOwnCarCode);
-    EXPECT_EQ(CarOfCode(kOwnCarCode), "Oma");
-    EXPECT_EQ(CarOfCode(1), "Mopo");
-    EXPECT_EQ(CarOfCode(99), "Mopo");
-    EXPECT_EQ(CarOfCode(54), "Picture66");
-    EXPECT_EQ(CarOfCode(68), "Picture66");
-    for (int none : {0, 101, 102, 110, -1}) EXPECT_FALSE(CarOfCode(none)) << none;
-    // Every other code names one vehicle and comes back as itself.
-    int coded = 0;
-    for (int c = 1; c <= 109; ++c) {
-        const auto key = CarOfCode(c);
-        if (!key) continue;
-        ++coded;
-        if (c != 1 && c != 54) {
-            EXPECT_EQ(CarCode(*key), c) << c;
-        }
-    }
-    EXPECT_EQ(coded, 107);
-}
-
-TEST(StickerCodes, EveryLogoHasItsCode) {
-    EXPECT_EQ(StickerCode(SponsorLogoPath("Picture39")), 1);
-    EXPECT_EQ(StickerCode(SponsorLogoPath("yksi")), 26);
-    EXPECT_FALSE(StickerCode(""));
-    EXPECT_FALSE(StickerCode("/kuvat/muu.png"));
-    for (int c = 1; c <= 26; ++c) EXPECT_EQ(StickerCode(*StickerOfCode(c)), c);
-    EXPECT_FALSE(StickerOfCode(27));
-    EXPECT_FALSE(StickerOfCode(0));
 }
 
 TEST_F(SavedGamesTest, EdgeCasesOfTheCar) {
@@ -752,26 +543,6 @@ TEST_F(SavedGamesTest, BackupsOfEarlierVersionsLeaveTheListWhenTheirSaveIsThere)
     EXPECT_FALSE(folder.Exists("/Data/Tilanteet/Edelliset/orpo.sav"));
 }
 
-// Files that fail at one chosen step of a save.
-class FailingFiles : public SaveFiles {
-public:
-    FailingFiles(const Folder& f, int failAt) : real_(f), failAt_(failAt) {}
-    std::optional<std::string> Read(const std::string& rel) override { return real_.Read(rel); }
-    bool Write(const std::string& rel, std::string_view bytes) override {
-        return step() && real_.Write(rel, bytes);
-    }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return step() && real_.Rename(from, to);
-    }
-    bool Remove(const std::string& rel) override { return real_.Remove(rel); }
-    int steps = 0;
-
-private:
-    bool step() { return steps++ != failAt_; }
-    FolderSaveFiles real_;
-    int failAt_;
-};
-
 TEST_F(SavedGamesTest, ASaveInterruptedAtAnyStepLeavesThePreviousGameOpenable) {
     // The steps: keep the old game as the backup, write the new one beside
     // it, rename it over the old one.
@@ -798,16 +569,6 @@ TEST_F(SavedGamesTest, ASaveInterruptedAtAnyStepLeavesThePreviousGameOpenable) {
         EXPECT_EQ(next.host.messages.back().text, std::string(kOpened));
         folder.Remove("/Data/Tilanteet/Edelliset/peli.sav");
     }
-}
-
-TEST_F(SavedGamesTest, AFailedAutomaticSaveSaysSoAndKeepsTheNameBox) {
-    g.Asetukset.savenimi = "oma";
-    g.Automaattitallennus = true;
-    FailingFiles files(folder, 1);
-    EXPECT_FALSE(SaveGame(cx, files));
-    EXPECT_EQ(g.Asetukset.savenimi, "oma");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, std::string(kAutoSaveFailed));
 }
 
 TEST_F(SavedGamesTest, NamesThatWouldLeaveTheFolderAreRefusedEverywhere) {
@@ -1053,16 +814,6 @@ TEST_F(SavedGamesTest, DeleteAsksThenRemovesTheFileAndClearsThePreview) {
     EXPECT_EQ(host.messages.back().text, std::string(kRestored));
     EXPECT_EQ(Line("pois.sav", 5), "Äijä & pojat");
     EXPECT_FALSE(folder.Exists("/Data/Tilanteet/Edelliset/pois.sav"));
-}
-
-TEST_F(SavedGamesTest, TheListIsSortedAsAPlayerReadsIt) {
-    for (const char* name : {"peli10", "Peli2", "AutoSave", "abc", "peli1", "Öljy", "zeta"})
-        ASSERT_TRUE(folder.WriteBytes(std::string("/Data/Tilanteet/") + name + ".sav", "x"));
-    ASSERT_TRUE(folder.WriteBytes("/Data/Tilanteet/muu.txt", "x"));
-    RefreshFileList(cx);
-    EXPECT_EQ(g.Asetukset.File1,
-              (std::vector<std::string>{"abc.sav", "AutoSave.sav", "peli1.sav", "Peli2.sav",
-                                        "peli10.sav", "zeta.sav", "Öljy.sav"}));
 }
 
 TEST_F(SavedGamesTest, OpeningFromTheHubAndFromTheStartScreen) {

@@ -9,6 +9,7 @@
 
 #include "game/core/codepage.h"
 #include "game/core/merkkisiirto.h"
+#include "game/saves/topten_file.h"
 #include "game_fixture.h"
 #include "topten_file.h"
 
@@ -17,8 +18,11 @@ namespace {
 
 using test::FileOf;
 using test::GameTest;
+using test::kAll7;
+using test::kAllA;
 using test::kStartNames;
 using test::kStartScores;
+using test::Lines;
 using test::Ten;
 
 std::string ReadBytes(const std::filesystem::path& p) {
@@ -171,12 +175,6 @@ struct DamagedCase {
 };
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Lines(int count, const std::string& name, const std::string& score) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) lines.push_back(i < 10 ? name : score);
-    return ShiftUpLines(lines);
-}
-
 // The same, shifted here byte by byte: the game's writer refuses to store
 // control characters at all.
 std::string Raised(int count, const std::string& name, const std::string& score) {
@@ -204,9 +202,6 @@ TEST_P(ToptenDamaged, ShowsWhatCouldBeReadWithAMessage) {
     EXPECT_EQ(ParseTopten(ReadBytes(dir.path() / "TOPTEN.DAT")).damaged, false);
 }
 
-const Ten kAllA = {"A", "A", "A", "A", "A", "A", "A", "A", "A", "A"};
-const Ten kAll7 = {"7", "7", "7", "7", "7", "7", "7", "7", "7", "7"};
-
 INSTANTIATE_TEST_SUITE_P(
     Files, ToptenDamaged,
     ::testing::Values(
@@ -228,13 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HugeFile", Lines(20, std::string(100000, 'N'), "7"),
                     Ten{std::string(kToptenNameLimit, 'N')}, Ten{}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ToptenFile, AHugeNameIsCutAndAHugeFileReadOnlyInPart) {
-    const ToptenFile f = ParseTopten(Lines(20, std::string(70, 'N'), "7"));
-    EXPECT_TRUE(f.damaged);
-    EXPECT_EQ(f.n[9], std::string(kToptenNameLimit, 'N'));
-    EXPECT_EQ(f.p, kAll7);
-}
 
 TEST_F(GameTest, ACareerEndsInTheTableMarkedWhenThePlayerCheated) {
     struct Case {

@@ -12,6 +12,7 @@
 
 #include "game/money/spon.h"
 #include "game/money/spon_texts.h"
+#include "game/saves/codes.h"
 #include "screen_fixture.h"
 #include "stock_car.h"
 

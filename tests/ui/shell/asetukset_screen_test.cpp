@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/saves/autosave.h"
 #include "game/shell/asetukset.h"
 #include "screen_fixture.h"
 

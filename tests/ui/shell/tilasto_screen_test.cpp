@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/saves/statistics_file.h"
 #include "game/shell/tilasto.h"
 #include "game/shell/vorsti.h"
 #include "screen_fixture.h"

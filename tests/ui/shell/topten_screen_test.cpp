@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "game/core/merkkisiirto.h"
+#include "game/saves/topten_file.h"
 #include "game/shell/topten.h"
 #include "game/shell/vorsti.h"
 #include "screen_fixture.h"
