@@ -24,9 +24,23 @@ listing >"$before"
 copies_before=$(copies)
 status=0
 ran=0
-for run in "shell_timing" "start_timing 1" "intro_timing 1" "race_timing" "pitka_timing" \
-    "kauppa_timing" "lehti_timing" "machining_timing" "saadot_timing" "spon_timing" \
-    "tekniikka_timing" "vorsti_bench --benchmark_filter=caledRace --benchmark_min_time=0.01"; do
+# Every screen of the screen timing on its own, then two together, each in a
+# process of its own as a run of them all does.
+screens=$("$bench/screen_timing" --list 2>/dev/null | cut -d' ' -f1)
+if [ -x "$bench/screen_timing" ] && [ -z "$screens" ]; then
+    echo "screen_timing --list names no screens"
+    status=1
+fi
+runs=""
+for screen in $screens; do runs="$runs|screen_timing $screen"; done
+runs="$runs|screen_timing kauppa spon|start_timing 1|intro_timing 1"
+runs="$runs|vorsti_bench --benchmark_filter=caledRace --benchmark_min_time=0.01"
+IFS='|'
+# shellcheck disable=SC2086
+set -- $runs
+unset IFS
+for run in "$@"; do
+    [ -n "$run" ] || continue
     # shellcheck disable=SC2086
     set -- $run
     program=$bench/$1

@@ -5,11 +5,10 @@
 #include "game/cars/edit.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct RatingRow {
     const char* button;

@@ -7,12 +7,10 @@
 #include "game/cars/kauppa.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The floor: the vehicles on offer in catalogue order, row after row above the counter,
 // each at the size of its picture. Sizes in pixels.

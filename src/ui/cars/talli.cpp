@@ -8,11 +8,10 @@
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screen.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Caption(QWidget* panel, const char* name, const QString& text, int x, int y, int w,
                 int h) {

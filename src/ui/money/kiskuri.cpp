@@ -6,11 +6,10 @@
 #include <string>
 
 #include "ui/common/screen.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kLoanButtonX = 2160;
 constexpr std::array<int, 3> kLoanButtonY = {960, 1800, 2640};

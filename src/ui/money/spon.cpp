@@ -9,12 +9,10 @@
 #include "ui/common/accessible.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr const char* kGaugeFrame = "\\kuvat\\bensa.jpg";
 constexpr const char* kGaugeEmpty = "\\kuvat\\tankki.jpg";

@@ -4,11 +4,10 @@
 
 #include "game/racing/cup.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kSlotWidth = 1575;
 constexpr int kSlotHeight = 255;

@@ -9,11 +9,10 @@
 #include "game/racing/cup.h"
 #include "game/racing/maailma.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct EventPlace {
     const char* name;

@@ -5,11 +5,10 @@
 #include "game/racing/maailma.h"
 #include "game/racing/osa.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kClassButtons[5][2] = {{"Command1", "Pikkuautojen luokka"},
                                              {"Command2", "Vapaastihengittävät"},

@@ -11,14 +11,13 @@
 #include "game/racing/pitka.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The road widget `tie` on the screen, and the road inside it: a verge on
 // either side, the board on the right one. Car positions are road twips.

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "platform/qt_picture_codec.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor kPlayerColour(0, 90, 220);
 const QColor kOpponentColour(225, 110, 0);

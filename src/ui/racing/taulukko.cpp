@@ -4,11 +4,10 @@
 
 #include "game/racing/season.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Positions in twips on the 7050 x 5040 form.
 constexpr int kLeftColumn = 120;

@@ -13,14 +13,13 @@
 #include "game/racing/season.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QRect Box(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));

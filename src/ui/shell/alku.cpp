@@ -10,11 +10,10 @@
 #include "game/shell/asetukset.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kLeft = 60;    // left column of options
 constexpr int kRight = 440;  // right column: sound options and buttons

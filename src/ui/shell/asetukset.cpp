@@ -7,11 +7,10 @@
 #include "game/shell/asetukset.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kPointerPicture = "/kuvat/osoitin.png";
 

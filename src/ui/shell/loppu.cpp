@@ -4,11 +4,10 @@
 
 #include "game/shell/loppu.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr int kButtonHeight = 375;  // twips
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "game/shell/tilasto.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Positions in twips on the 5400 x 7500 form.
 constexpr int kLeft = 240;

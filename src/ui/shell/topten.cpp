@@ -1,11 +1,10 @@
 #include "ui/shell/topten.h"
 
 #include "game/shell/topten.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Positions in twips on the 3855 x 4920 form.
 constexpr int kFirstRow = 480;

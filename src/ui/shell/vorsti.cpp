@@ -30,11 +30,10 @@
 #include "ui/common/accessible.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A heading over a row of boxes: each word is drawn centred over its own box. The label
 // keeps its whole text, so a screen reader reads it as one heading.

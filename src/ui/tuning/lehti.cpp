@@ -7,11 +7,10 @@
 #include "game/tuning/lehti.h"
 #include "ui/common/accessible.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kButtonHeight = 375;
 const QColor kLightGrey(0xe0, 0xe0, 0xe0);

@@ -3,12 +3,10 @@
 #include <QSignalBlocker>
 
 #include "ui/common/screen.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A job's box: the rules alone decide whether it is ticked, so a press or a
 // click never flips it by itself; the refresh shows what the rules decided.

@@ -9,11 +9,10 @@
 #include "ui/common/accessible.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The chassis picture in twips, and where the wheels and the body go in it
 // (pixels).

@@ -10,12 +10,10 @@
 #include "ui/common/drop_down.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 namespace vorsti {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Positions in twips on the 8895 x 6480 form.
 constexpr int kRowTop = 420;

@@ -1,0 +1,419 @@
+// The two race screens on their real timers: a repaint of the screen and of
+// its road, and how the race timers tick over whole races. Both race a fitted
+// stock car in a scratch copy of the game folder (a close writes the
+// statistics) or of the game folder given first; a picture folder given
+// second gets pictures of the screen. VORSTI_BENCH_RACES=1 runs one race of
+// each kind instead of three.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "game/racing/pitka.h"
+#include "game/racing/quarter_mile.h"
+#include "platform/app_setup.h"
+#include "recording_host.h"
+#include "scratch_game.h"
+#include "screens/timing.h"
+#include "stock_car.h"
+#include "ui/common/screen.h"
+#include "ui/common/session.h"
+#include "ui/common/stage.h"
+#include "ui/racing/pitka.h"
+#include "ui/racing/tie.h"
+#include "ui/screens.h"
+
+namespace vorsti::bench {
+namespace {
+
+struct Spread {
+    double min, mean, max, sd, p95;
+    std::size_t n;
+};
+Spread Measure(std::vector<double> v) {
+    Spread s{};
+    s.n = v.size();
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    double sum = 0, sq = 0;
+    for (double x : v) sum += x, sq += x * x;
+    s.min = v.front();
+    s.max = v.back();
+    s.mean = sum / v.size();
+    s.sd = std::sqrt(std::max(0.0, sq / v.size() - s.mean * s.mean));
+    s.p95 = v[std::min(v.size() - 1, std::size_t(0.95 * v.size()))];
+    return s;
+}
+
+// One spread on a line, the label `width` wide and each figure `digits` wide.
+void Print(const char* what, int width, int digits, const Spread& s) {
+    std::printf("%-*s n=%4zu  min %*.2f  mean %*.2f  p95 %*.2f  max %*.2f  sd %5.2f ms\n", width,
+                what, s.n, digits, s.min, digits, s.mean, digits, s.p95, digits, s.max, s.sd);
+}
+
+// The folder for pictures of the screen, given after the game folder.
+QString PictureFolder(const TimingRun& run) {
+    return run.args.size() > 1 ? QString::fromLocal8Bit(run.args[1].c_str()) : QString();
+}
+
+// The quarter mile.
+namespace quarter {
+
+void ReadyCar(GameRecord& g) {
+    g.Alku.visible = false;
+    g.Alku.Tehosteet = 0;
+    g.Alku.Musiikit = 0;
+    g.Vorsti.visible = true;
+    g.Divisioona = "3";
+    g.Ajoja = 10;
+    g.Rengaskunto = 10;
+    g.Vorsti.Auto = "Picture17";
+    g.Vorsti.Paino = "1200";
+    g.Moottori = "3.8s-6";
+    g.Kansi = "vakio kansi";
+    g.Nokka = "vakio nokka";
+    g.Kaasari = "vakio kaasari";
+    g.Loota = "vakio laatikko";
+    g.Pakosarja = "vakio sarja";
+    g.Imusarja = "vakio imusarja";
+    g.Vanteet = "13´-Peltivanteet";
+    g.Kumet = "vakio kumet";
+    g.Tekniikka.Combo6Enabled = false;
+    g.Vorsti.tarra = "/kuvat/sponsorit/Picture39.png";
+    g.tie.background = "/kuvat/tie.jpg";
+    g.tie.vastus = "Picture21";
+    g.tie.Hp2 = "230";
+    g.tie.Väli2 = "6,3";
+    g.tie.raita1Width = g.tie.raita2Width = 60;
+    g.tie.Mittaristo = true;
+    g.tie.Nopat = true;
+    g.tie.ratti1Tag = "1";
+    g.Säädöt.speed = "45";
+}
+
+double RenderMs(QWidget* w, int times) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < times; ++i) {
+        QPainter p(&img);
+        w->render(&p);
+    }
+    return t.nsecsElapsed() / 1e6 / times;
+}
+
+// One whole race on the real timers; the intervals between ticks in ms.
+QString resultShot;  // where to save a picture of the first result
+
+void RunRace(QApplication& app, Session& session, QWidget& stage, QTimer* t1, QTimer* t2,
+             std::vector<double>& prestart, std::vector<double>& race) {
+    GameRecord& g = session.g();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last1 = -1, last2 = -1;
+    bool wasGreen = false;
+    auto c1 = QObject::connect(t1, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last1 >= 0) race.push_back((now - last1) / 1e6);
+        last1 = now;
+    });
+    auto c2 = QObject::connect(t2, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        // Only ticks between two green-light ticks run at the race interval.
+        if (last2 >= 0 && wasGreen) prestart.push_back((now - last2) / 1e6);
+        last2 = now;
+        wasGreen = g.tie.valo1 == StartLight::vihree;
+    });
+    session.act(LaunchQuarterMile);
+    while (!g.tie.Tulos && clock.elapsed() < 60000) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // A car stopped for good by a breakdown: give up as a player would.
+        if (clock.elapsed() > 30000 && g.tie.Keskeytä) session.act(AbortRace);
+        if (g.tie.taulu && g.race.Lähtölaskuri >= 90) {
+            session.act([](Context& cx) {
+                cx.g.tie.Kierrokset = 20;
+                RaceKeyDown(cx, RaceKey::Space);
+            });
+        }
+    }
+    if (!resultShot.isEmpty() && g.tie.Tulos) {
+        app.processEvents();
+        stage.grab().save(resultShot);
+        resultShot.clear();
+    }
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    // Breakdowns take parts away: fit the car again for the next race.
+    session.act([](Context& cx) {
+        cx.g.tie.visible = false;
+        cx.g.tie.Tulos = false;
+        cx.g.spon.Bensa = 0;
+        ReadyCar(cx.g);
+    });
+}
+
+}  // namespace quarter
+
+// The 1000 m race.
+namespace thousand {
+
+void ReadyCar(GameRecord& g) {
+    g.Alku.visible = false;
+    g.Alku.Tehosteet = 0;
+    g.Alku.Musiikit = 0;
+    g.Vorsti.visible = true;
+    g.Tuhatsarja = "4";
+    g.Tuhatajoja = 10;
+    g.Rengaskunto = 10;
+    test::FitStockMosse(g);
+    g.Vorsti.tarra = "/kuvat/sponsorit/Picture39.png";
+    g.pitkä.vastus = "Picture21";
+    g.pitkä.hp2 = "80";
+    g.pitkä.hp2Tag = "3,6";
+    g.Säädöt.speed = "45";
+    g.spon.Bensa = 0;
+}
+
+// Repaints while the road scrolls: each repaint shows the next frame, the
+// board and the opponent a little further on.
+double ScrollingRenderMs(Session& session, QWidget* w, int times) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    QElapsedTimer t;
+    qint64 total = 0;
+    for (int i = 0; i < times; ++i) {
+        session.act([i](Context& cx) {
+            PitkäState& p = cx.g.pitkä;
+            p.Kuva = i % 9 + 1;
+            p.mainosTop = 6000 - 40 * (i % 150);
+            p.vastusBox.Top = 1500 + 10 * (i % 300);
+            p.vastusBox.Left = 900 + (i % 40) * 10;
+        });
+        t.start();
+        QPainter p(&img);
+        w->render(&p);
+        total += t.nsecsElapsed();
+    }
+    return total / 1e6 / times;
+}
+
+// Deviation of each real interval from the interval the race asked for when
+// the timer was last set, in ms.
+struct Deviations {
+    std::vector<double> prestart, race;
+};
+
+void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2, Deviations& d) {
+    GameRecord& g = session.g();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last1 = -1, last2 = -1;
+    int asked1 = 0, asked2 = 0;
+    // The screen's own slot runs first: by the time these run the race has
+    // set the interval of the next tick, and the timer runs at it from now.
+    auto c1 = QObject::connect(t1, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last1 >= 0) d.race.push_back((now - last1) / 1e6 - asked1);
+        last1 = now;
+        asked1 = t1->isActive() ? t1->interval() : 0;
+        if (!t1->isActive()) last1 = -1;
+    });
+    auto c2 = QObject::connect(t2, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last2 >= 0) d.prestart.push_back((now - last2) / 1e6 - asked2);
+        last2 = now;
+        asked2 = t2->isActive() ? t2->interval() : 0;
+        if (!t2->isActive()) last2 = -1;
+    });
+    session.act(LaunchThousand);
+    asked2 = t2->interval();
+    last2 = clock.nsecsElapsed();
+    while (!g.pitkä.Tulos && clock.elapsed() < 120000) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (g.pitkä.Timer2.running() && g.race.Lähtölaskuri >= 4 && !g.pitkä.Timer1.running()) {
+            session.act([](Context& cx) { ThousandKeyDown(cx, PitkäKey::Space); });
+            asked1 = t1->interval();
+            last1 = clock.nsecsElapsed();
+        }
+        if (clock.elapsed() > 90000 && g.pitkä.Keskeytä) session.act(AbortThousand);
+    }
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    session.act([](Context& cx) {
+        cx.g.pitkä.visible = false;
+        cx.g.pitkä.Tulos = false;
+        ReadyCar(cx.g);
+    });
+}
+
+}  // namespace thousand
+
+}  // namespace
+
+int TimeRace(const TimingRun& run) {
+    using namespace quarter;
+    QApplication& app = run.app;
+    SetUpApplication(app);
+    // The races close, and a close writes the statistics: into a copy.
+    const ScratchGame scratch(!run.args.empty() ? std::filesystem::path(run.args[0])
+                                                : GameBesideThisProgram());
+    const QString pictures = PictureFolder(run);
+    if (scratch.path().empty()) return 1;
+    const Folder folder(scratch.path());
+    ClockRandom random;
+    test::RecordingHost host;
+    Session session(folder, host, random);
+    Stage stage;
+    BuildScreens(session, &stage);
+    ReadyCar(session.g());
+    session.refreshAll();
+    stage.show();
+
+    tie* screen = nullptr;
+    for (Screen* s : session.screens())
+        if (auto* t = dynamic_cast<tie*>(s)) screen = t;
+    if (!screen) return 1;
+    QTimer* t1 = screen->findChild<QTimer*>("Timer1");
+    QTimer* t2 = screen->findChild<QTimer*>("Timer2");
+
+    // Repaints: the countdown with the dashboard up, then mid-race with
+    // marks, a patch and debris on the road.
+    session.act(LaunchQuarterMile);
+    if (!session.g().tie.visible) {
+        std::printf("the race did not start: %s\n",
+                    host.messages.empty() ? "?" : host.messages.back().text.c_str());
+        return 1;
+    }
+    app.processEvents();
+    const double screenCountdown = RenderMs(screen, 200);
+    // A second argument names a folder for pictures of the screen.
+    if (!pictures.isEmpty()) screen->grab().save(pictures + "/race_countdown.png");
+    const double roadCountdown = RenderMs(screen->road(), 200);
+    session.act([](Context& cx) {
+        TieState& t = cx.g.tie;
+        t.taulu = false;
+        t.sinäBox.Top = 4000;
+        t.vastusBox.Top = 4300;
+        t.raita1.visible = t.raita2.visible = t.raita3.visible = t.raita4.visible = true;
+        t.raita1.Height = t.raita2.Height = t.raita3.Height = t.raita4.Height = 1500;
+        t.läikkä = RoadItem{true, 300, 3000, 400, 300};
+        t.Palaset = RoadItem{true, 1700, 3500, 0, 0};
+        t.Kaasua = true;
+    });
+    const double screenRacing = RenderMs(screen, 200);
+    if (!pictures.isEmpty()) screen->grab().save(pictures + "/race_racing.png");
+    const double roadRacing = RenderMs(screen->road(), 200);
+    session.act([](Context& cx) {
+        cx.g.tie.Timer1.stop();
+        cx.g.tie.Timer2.stop();
+        cx.g.tie.visible = false;
+        cx.g.Vorsti.visible = true;
+        cx.g.spon.Bensa = 0;
+        cx.g.Rengaskunto = 10;
+    });
+
+    std::printf("repaint, whole screen 800 x 600, countdown  %6.3f ms\n", screenCountdown);
+    std::printf("repaint, road only, countdown               %6.3f ms\n", roadCountdown);
+    std::printf("repaint, whole screen 800 x 600, racing     %6.3f ms\n", screenRacing);
+    std::printf("repaint, road only, racing                  %6.3f ms\n", roadRacing);
+
+    if (!pictures.isEmpty()) resultShot = pictures + "/race_result.png";
+    std::vector<double> pre, race;
+    const int races = RacesToRun(3);
+    for (int i = 0; i < races; ++i) RunRace(app, session, stage, t1, t2, pre, race);
+    Print("idle: green-light ticks (45 ms)", 34, 6, Measure(pre));
+    Print("idle: race ticks (45 ms)", 34, 6, Measure(race));
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+        burners.emplace_back([&] {
+            volatile double x = 0;
+            while (!stop) x = x + 1;
+        });
+    pre.clear();
+    race.clear();
+    for (int i = 0; i < races; ++i) RunRace(app, session, stage, t1, t2, pre, race);
+    stop = true;
+    for (auto& b : burners) b.join();
+    Print("busy cores: green-light ticks", 34, 6, Measure(pre));
+    Print("busy cores: race ticks", 34, 6, Measure(race));
+    return 0;
+}
+
+int TimePitka(const TimingRun& run) {
+    using namespace thousand;
+    QApplication& app = run.app;
+    SetUpApplication(app);
+    // The races close, and a close writes the statistics: into a copy.
+    const ScratchGame scratch(!run.args.empty() ? std::filesystem::path(run.args[0])
+                                                : GameBesideThisProgram());
+    const QString pictures = PictureFolder(run);
+    if (scratch.path().empty()) return 1;
+    const Folder folder(scratch.path());
+    ClockRandom random;
+    test::RecordingHost host;
+    Session session(folder, host, random);
+    Stage stage;
+    BuildScreens(session, &stage);
+    ReadyCar(session.g());
+    session.refreshAll();
+    stage.show();
+
+    Pitka* screen = nullptr;
+    for (Screen* s : session.screens())
+        if (auto* p = dynamic_cast<Pitka*>(s)) screen = p;
+    if (!screen) return 1;
+    QTimer* t1 = screen->findChild<QTimer*>("Timer1");
+    QTimer* t2 = screen->findChild<QTimer*>("Timer2");
+
+    session.act(LaunchThousand);
+    if (!session.g().pitkä.visible) {
+        std::printf("the race did not start: %s\n",
+                    host.messages.empty() ? "?" : host.messages.back().text.c_str());
+        return 1;
+    }
+    session.act([](Context& cx) {
+        PitkäState& p = cx.g.pitkä;
+        p.Timer2.stop();
+        p.valot = false;
+        p.text = "Shell";
+        p.textColour = 0xFF0000;
+        p.textBack = 0xFFFF00;
+        p.Kaasua = true;
+        p.Tarra3Visible = true;
+        p.Tarra3 = "/kuvat/sponsorit/Picture43.png";
+    });
+    app.processEvents();
+    const double screenMs = ScrollingRenderMs(session, screen, 300);
+    const double roadMs = ScrollingRenderMs(session, screen->road(), 300);
+    if (!pictures.isEmpty()) stage.grab().save(pictures + "/pitka_racing.png");
+    std::printf("repaint while scrolling, whole screen 800 x 600  %6.3f ms\n", screenMs);
+    std::printf("repaint while scrolling, road only               %6.3f ms\n", roadMs);
+    session.act([](Context& cx) {
+        cx.g.pitkä.visible = false;
+        cx.g.pitkä.Kaasua = false;
+        ReadyCar(cx.g);
+    });
+
+    Deviations d;
+    for (int i = 0, races = RacesToRun(3); i < races; ++i) RunRace(app, session, t1, t2, d);
+    Print("idle: pre-start ticks, real - asked", 40, 7, Measure(d.prestart));
+    Print("idle: race ticks, real - asked", 40, 7, Measure(d.race));
+    if (!pictures.isEmpty()) {
+        session.act(LaunchThousand);
+        session.act([](Context& cx) { ThousandKeyDown(cx, PitkäKey::Esc); });
+        app.processEvents();
+        stage.grab().save(pictures + "/pitka_result.png");
+    }
+    return 0;
+}
+
+}  // namespace vorsti::bench
