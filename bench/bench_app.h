@@ -10,8 +10,10 @@ inline QApplication& App() {
     static char name[] = "vorsti_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: widgets and pictures the suites keep in their own
+    // statics would outlive it at exit and crash on the way out.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 }  // namespace vorsti
