@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs every program of bench/ that plays the game once, briefly, and checks
 # that the game folder is left exactly as it was (the same files, sizes and
-# modification times) and that no scratch copy of it is left behind.
+# modification times), that no scratch copy of it is left behind, and that
+# every program ends cleanly (a crash on the way out is a fault too).
 #   scripts/check_bench_scratch.sh [build folder]
 set -u
 build=${1:-build}
@@ -61,11 +62,15 @@ for run in "$@"; do
         cp "$after" "$before"
         status=1
     fi
+    if [ "$code" != 0 ]; then
+        echo "FAILED: $run ended with exit $code"
+        status=1
+    fi
 done
 if [ "$(copies)" != "$copies_before" ]; then
     echo "scratch copies left behind:"
     copies
     status=1
 fi
-echo "$ran programs run, game folder $(if [ $status = 0 ]; then echo unchanged; else echo CHANGED; fi)"
+echo "$ran programs run, $(if [ $status = 0 ]; then echo "all ended cleanly, game folder unchanged"; else echo "FAULTS above"; fi)"
 exit $status
