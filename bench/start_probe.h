@@ -1,11 +1,19 @@
 #pragma once
-// What the start timing reads in each program it starts: a monotonic clock
-// and the peak memory so far. Standard C++ and POSIX only, so the bare window
-// stays linked to Qt Widgets alone.
+// What the start timing reads in each program it starts: a monotonic clock,
+// the peak memory so far and where the resident memory lies. Standard C++,
+// POSIX and glibc only, so the bare window stays linked to Qt Widgets alone.
 #include <time.h>
+#include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace vorsti::bench {
@@ -23,6 +31,81 @@ inline long PeakKb() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// The kind of memory a mapping of /proc/self/smaps holds, by its name:
+// "heap" (the malloc heap and nameless anonymous mappings: large
+// allocations, other threads' arenas and stacks, libraries' zeroed data),
+// "libs" (shared objects and the program `self` itself), "fonts" (font files and font caches),
+// "game" (files of the game folder `game`), "shm" (shared memory: window buffers) or "other" (the
+// locale archive, the main stack, the kernel's pages).
+inline std::string MappingKind(const std::string& name, const std::string& game,
+                               const std::string& self) {
+    const auto endsWith = [&name](const char* tail) {
+        const std::string t(tail);
+        return name.size() >= t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
+    };
+    if (name.empty() || name == "[heap]") return "heap";
+    if (name.find("/fonts/") != std::string::npos || name.find("fontconfig") != std::string::npos ||
+        endsWith(".ttf") || endsWith(".otf") || endsWith(".pfb") || endsWith(".pcf") ||
+        endsWith(".pcf.gz") || endsWith(".ttc"))
+        return "fonts";
+    if (!game.empty() && name.rfind(game, 0) == 0) return "game";
+    if (name.find(".so") != std::string::npos || name == self) return "libs";
+    if (name.rfind("/memfd:", 0) == 0 || name.rfind("/dev/shm", 0) == 0 ||
+        name.rfind("/SYSV", 0) == 0 || name.rfind("/drm", 0) == 0 || name == "[anon_shmem]")
+        return "shm";
+    return "other";
+}
+
+// Prints where the resident memory lies now, one "name kB" a line: for
+// each kind of MappingKind its resident kB ("rss_<kind>") and the part of
+// it that is private anonymous memory ("anon_<kind>": a library's copied
+// data, say), the resident kB of each mapped file ("file:<path>"), the total
+// (smaps_rollup) and, under glibc, malloc's bytes in use and held free.
+inline void PrintMemoryBreakdown(std::FILE* out) {
+    const char* given = std::getenv("VORSTI_SCRATCH_GAME");
+    const std::string game = given ? given : "";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[n > 0 ? n : 0] = '\0';
+    std::map<std::string, long> rss, anon, files;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line, kind, name;
+    while (std::getline(smaps, line)) {
+        const auto colon = line.find(':');
+        // A mapping's header starts with its address range, "start-end".
+        if (colon == std::string::npos || line.find('-') < colon) {
+            std::istringstream fields(line);
+            std::string range, perms, offset, dev, inode;
+            fields >> range >> perms >> offset >> dev >> inode;
+            // A nameless mapping has nothing after its inode.
+            name.clear();
+            std::getline(fields >> std::ws, name);
+            kind = MappingKind(name, game, self);
+            continue;
+        }
+        const std::string field = line.substr(0, colon);
+        const long kb = std::atol(line.c_str() + colon + 1);
+        if (field == "Rss") {
+            rss[kind] += kb;
+            if (!name.empty() && name[0] == '/') files[name] += kb;
+        } else if (field == "Anonymous") {
+            anon[kind] += kb;
+        }
+    }
+    for (const auto& [k, kb] : rss) std::fprintf(out, "rss_%s %ld\n", k.c_str(), kb);
+    for (const auto& [k, kb] : anon) std::fprintf(out, "anon_%s %ld\n", k.c_str(), kb);
+    for (const auto& [path, kb] : files)
+        if (kb > 0) std::fprintf(out, "file:%s %ld\n", path.c_str(), kb);
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    while (std::getline(rollup, line))
+        if (line.rfind("Rss:", 0) == 0) std::fprintf(out, "rss %ld\n", std::atol(line.c_str() + 4));
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 m = mallinfo2();
+    std::fprintf(out, "malloc_used %zu\nmalloc_free %zu\n", (m.uordblks + m.hblkhd) / 1024,
+                 m.fordblks / 1024);
+#endif
 }
 
 }  // namespace vorsti::bench

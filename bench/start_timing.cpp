@@ -7,6 +7,10 @@
 // build, on the platform to measure:
 //   QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null build/bench/start_timing [runs]
 //   ALSOFT_DRIVERS=null xvfb-run -a build/bench/start_timing [runs]
+// With --memory it reports the game's peak memory at the hub against the bare
+// window silent and with the game's sound device playing one module
+// (bare_window_sound), and where the resident memory lies in each:
+//   QT_QPA_PLATFORM=offscreen build/bench/start_timing --memory [runs]
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -114,6 +118,7 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
         stage.repaint();
         std::printf("hubhwm %ld\nmessages %d\n", PeakKb(),
                     messages + int(recorder.messages.size()));
+        vorsti::bench::PrintMemoryBreakdown(stdout);
         std::fflush(stdout);
         QApplication::quit();
     });
@@ -131,8 +136,9 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
 
 // One child run: its figures by name, the time it was started at under "start".
 std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
-    const std::string bare =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window").string();
+    const auto here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string bare = (here / "bare_window").string();
+    const std::string bareSound = (here / "bare_window_sound").string();
     int out[2];
     if (pipe(out) != 0) return {};
     const long long started = NowNs();
@@ -143,6 +149,8 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
         close(out[1]);
         if (std::strcmp(mode, "bare") == 0) {
             execl(bare.c_str(), "bare_window", static_cast<char*>(nullptr));
+        } else if (std::strcmp(mode, "bare_sound") == 0) {
+            execl(bareSound.c_str(), "bare_window_sound", static_cast<char*>(nullptr));
         } else {
             execl("/proc/self/exe", "start_timing", "--child", mode, static_cast<char*>(nullptr));
         }
@@ -161,10 +169,11 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     std::map<std::string, long long> figures{{"start", started}};
-    char name[32];
+    // Names are short, save the mapped files' paths of the memory breakdown.
+    char name[1024];
     long long value = 0;
     for (const char* line = text.c_str(); *line;) {
-        if (std::sscanf(line, "%31s %lld", name, &value) == 2) figures[name] = value;
+        if (std::sscanf(line, "%1023s %lld", name, &value) == 2) figures[name] = value;
         const char* next = std::strchr(line, '\n');
         if (!next) break;
         line = next + 1;
@@ -179,16 +188,117 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Peak memory of the game at the hub against a bare window, silent and with
+// the sound device open and one module playing, and where the resident
+// memory lies in each at its measuring moment.
+int MemoryReport(int runs) {
+    struct Kind {
+        const char* mode;
+        const char* title;
+        const char* peak;
+        std::vector<std::map<std::string, long long>> runs;
+    };
+    Kind kinds[] = {{"bare", "bare window, silent", "hwm", {}},
+                    {"bare_sound", "bare window, one module playing", "hwm", {}},
+                    {"game", "game at the hub", "hubhwm", {}},
+                    {"silent", "game at the hub, device never opened", "hubhwm", {}}};
+    constexpr int kBare = 0, kBareSound = 1, kGame = 2;
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 4; ++k) {
+            Kind& kind = kinds[(i + k) % 4];
+            auto f = RunChild(kind.mode, 20000);
+            if (!f.count(kind.peak)) {
+                std::fprintf(stderr, "the %s run never reached its measuring moment\n", kind.mode);
+                return 1;
+            }
+            kind.runs.push_back(std::move(f));
+        }
+    }
+    // The median of one figure over a kind's runs; 0 where none gave it.
+    const auto median = [](const Kind& kind, const std::string& name) {
+        std::vector<double> v;
+        for (const auto& f : kind.runs) {
+            const auto it = f.find(name);
+            v.push_back(it == f.end() ? 0.0 : double(it->second));
+        }
+        return Median(v);
+    };
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    std::printf("platform %s, ALSOFT_DRIVERS %s, %d runs of each, medians\n",
+                platform ? platform : "(default)", drivers ? drivers : "(default)", runs);
+    const double silentMb = median(kinds[kBare], "hwm") / 1024,
+                 soundMb = median(kinds[kBareSound], "hwm") / 1024;
+    std::printf(
+        "\npeak memory (VmHWM)                       MB  x silent window  x window with sound\n");
+    for (const Kind& kind : kinds) {
+        const double mb = median(kind, kind.peak) / 1024;
+        std::printf("%-38s %6.1f  %10.2f  %14.2f\n", kind.title, mb, mb / silentMb, mb / soundMb);
+    }
+    long long played = 0, messages = 0;
+    for (const auto& f : kinds[kBareSound].runs) played += f.count("sound") ? f.at("sound") : 0;
+    for (const auto& f : kinds[kGame].runs) messages += f.count("messages") ? f.at("messages") : 0;
+    std::printf(
+        "the bare window played its module in %lld of %d runs; the game answered %lld "
+        "message boxes\n",
+        played, runs, messages);
+
+    struct Row {
+        const char* title;
+        const char* name;
+    };
+    const Row rows[] = {{"heap and anonymous mappings", "rss_heap"},
+                        {"  of it malloc's blocks in use", "malloc_used"},
+                        {"  of it held by malloc, free", "malloc_free"},
+                        {"program and libraries", "rss_libs"},
+                        {"  of it private copies (relocated)", "anon_libs"},
+                        {"fonts and font caches", "rss_fonts"},
+                        {"files of the game folder", "rss_game"},
+                        {"shared memory (window buffers)", "rss_shm"},
+                        {"other (locale, stack, kernel)", "rss_other"},
+                        {"total resident", "rss"}};
+    std::printf("\nresident at the measuring moment (smaps), MB\n%-36s", "");
+    const char* heads[] = {"window", "+sound", "game", "silent"};
+    for (const char* h : heads) std::printf(" %7s", h);
+    std::printf("  game - window+sound\n");
+    for (const Row& row : rows) {
+        std::printf("%-36s", row.title);
+        for (const Kind& kind : kinds) std::printf(" %7.1f", median(kind, row.name) / 1024);
+        std::printf("  %+8.1f\n",
+                    (median(kinds[kGame], row.name) - median(kinds[kBareSound], row.name)) / 1024);
+    }
+
+    // The mapped files the game holds more of than the window with sound.
+    std::map<std::string, double> extra;
+    for (const Kind* kind : {&kinds[kGame], &kinds[kBareSound]})
+        for (const auto& f : kind->runs)
+            for (const auto& [name, kb] : f)
+                if (name.rfind("file:", 0) == 0) extra[name];
+    std::vector<std::pair<double, std::string>> files;
+    for (auto& [name, kb] : extra) {
+        kb = median(kinds[kGame], name) - median(kinds[kBareSound], name);
+        if (kb >= 64) files.emplace_back(kb, name.substr(5));
+    }
+    std::sort(files.rbegin(), files.rend());
+    if (files.size() > 15) files.resize(15);
+    std::printf("\nmapped files the game holds more of than the window with sound, kB\n");
+    for (const auto& [kb, path] : files) std::printf("%+8.0f  %s\n", kb, path.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         return GameChild(argc, argv, argv[2]);
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const bool memory = argc > 1 && std::strcmp(argv[1], "--memory") == 0;
+    const int first = memory ? 2 : 1;
+    const int runs = argc > first ? std::max(1, std::atoi(argv[first])) : memory ? 5 : 10;
     // Every game started below plays in this copy.
     const vorsti::bench::ScratchGame scratch;
     if (scratch.path().empty()) return 1;
+    if (memory) return MemoryReport(runs);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     struct Kind {
         const char* mode;
