@@ -58,19 +58,16 @@ inline std::string MappingKind(const std::string& name, const std::string& game,
     return "other";
 }
 
-// Prints where the resident memory lies now, one "name kB" a line: for
-// each kind of MappingKind its resident kB ("rss_<kind>") and the part of
-// it that is private anonymous memory ("anon_<kind>": a library's copied
-// data, say), the resident kB of each mapped file ("file:<path>"), the total
-// (smaps_rollup) and, under glibc, malloc's bytes in use and held free.
-inline void PrintMemoryBreakdown(std::FILE* out) {
-    const char* given = std::getenv("VORSTI_SCRATCH_GAME");
-    const std::string game = given ? given : "";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    self[n > 0 ? n : 0] = '\0';
+// Resident kB by MappingKind ("rss"), the private anonymous part of each
+// kind ("anon": a library's copied data, say) and the resident kB of each
+// mapped file ("files"), read from the text of an smaps file.
+struct MemoryBreakdown {
     std::map<std::string, long> rss, anon, files;
-    std::ifstream smaps("/proc/self/smaps");
+};
+
+inline MemoryBreakdown ReadSmaps(std::istream& smaps, const std::string& game,
+                                 const std::string& self) {
+    MemoryBreakdown b;
     std::string line, kind, name;
     while (std::getline(smaps, line)) {
         const auto colon = line.find(':');
@@ -88,12 +85,27 @@ inline void PrintMemoryBreakdown(std::FILE* out) {
         const std::string field = line.substr(0, colon);
         const long kb = std::atol(line.c_str() + colon + 1);
         if (field == "Rss") {
-            rss[kind] += kb;
-            if (!name.empty() && name[0] == '/') files[name] += kb;
+            b.rss[kind] += kb;
+            if (!name.empty() && name[0] == '/') b.files[name] += kb;
         } else if (field == "Anonymous") {
-            anon[kind] += kb;
+            b.anon[kind] += kb;
         }
     }
+    return b;
+}
+
+// Prints where the resident memory lies now, one "name kB" a line: the
+// figures of MemoryBreakdown as "rss_<kind>", "anon_<kind>" and
+// "file:<path>", the total (smaps_rollup) and, under glibc, malloc's bytes
+// in use and held free.
+inline void PrintMemoryBreakdown(std::FILE* out) {
+    const char* given = std::getenv("VORSTI_SCRATCH_GAME");
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[n > 0 ? n : 0] = '\0';
+    std::ifstream smaps("/proc/self/smaps");
+    const auto [rss, anon, files] = ReadSmaps(smaps, given ? given : "", self);
+    std::string line;
     for (const auto& [k, kb] : rss) std::fprintf(out, "rss_%s %ld\n", k.c_str(), kb);
     for (const auto& [k, kb] : anon) std::fprintf(out, "anon_%s %ld\n", k.c_str(), kb);
     for (const auto& [path, kb] : files)

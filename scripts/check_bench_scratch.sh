@@ -34,7 +34,7 @@ if [ -x "$bench/screen_timing" ] && [ -z "$screens" ]; then
 fi
 runs=""
 for screen in $screens; do runs="$runs|screen_timing $screen"; done
-runs="$runs|screen_timing kauppa spon|start_timing 1|intro_timing 1"
+runs="$runs|screen_timing kauppa spon|start_timing 1|start_timing --memory 1|intro_timing 1"
 runs="$runs|vorsti_bench --benchmark_filter=caledRace --benchmark_min_time=0.01"
 IFS='|'
 # shellcheck disable=SC2086
