@@ -265,6 +265,20 @@ void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2, Deviat
 
 }  // namespace thousand
 
+// Where this thread's time went (ns): running, and ready to run but waiting
+// for a core; zero where the kernel does not say.
+struct Sched {
+    long long ran = 0, waited = 0;
+};
+Sched SchedNow() {
+    Sched s;
+    if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        if (std::fscanf(f, "%lld %lld", &s.ran, &s.waited) != 2) s = {};
+        std::fclose(f);
+    }
+    return s;
+}
+
 // The two timers of a race screen as the race runs them: each tick's real
 // interval beside the interval the race had asked of the timer, from the
 // tick before it or from the moment it was started or set anew.
@@ -277,8 +291,11 @@ struct TimerLog {
     struct Tick {
         double ms;
         int asked;
-        double at;  // s into the race
+        double at;      // s into the race
+        double ran;     // ms this thread ran during the interval
+        double waited;  // ms it was ready to run but had no core
     };
+    Sched atLast;
     std::vector<Tick> ticks;
 
     // Takes up a timer that was started or set to a new interval (setting an
@@ -289,6 +306,7 @@ struct TimerLog {
         } else if (last < 0 || timer->interval() != asked) {
             last = now;
             asked = timer->interval();
+            atLast = SchedNow();
         }
     }
 };
@@ -302,12 +320,13 @@ void PrintTicks(const char* race, const TimerLog& log) {
     if (asked.empty()) std::printf("  %-12s %-7s no ticks\n", race, log.name);
     for (int nominal : asked) {
         std::vector<double> v;
-        double worstAt = 0, worst = -1;
+        const TimerLog::Tick* worstTick = nullptr;
         for (const auto& t : log.ticks) {
             if (t.asked != nominal) continue;
             v.push_back(t.ms);
-            if (t.ms > worst) worst = t.ms, worstAt = t.at;
+            if (!worstTick || t.ms > worstTick->ms) worstTick = &t;
         }
+        const double worst = worstTick->ms;
         std::sort(v.begin(), v.end());
         double sum = 0;
         for (double x : v) sum += x;
@@ -319,9 +338,11 @@ void PrintTicks(const char* race, const TimerLog& log) {
         const double p99 = v[std::max<std::size_t>(rank, 1) - 1];
         std::printf(
             "  %-12s %-7s %3d ms  n=%4zu  mean %6.2f (%+6.2f)  median %6.2f (%+6.2f)  "
-            "p99 %6.2f (%+6.2f)  worst %6.2f (%+6.2f) at %.2f s\n",
+            "p99 %6.2f (%+6.2f)  worst %6.2f (%+6.2f) at %5.2f s: ran %.2f, waited for a "
+            "core %.2f\n",
             race, log.name, nominal, v.size(), mean, mean - nominal, median, median - nominal, p99,
-            p99 - nominal, worst, worst - nominal, worstAt);
+            p99 - nominal, worst, worst - nominal, worstTick->at, worstTick->ran,
+            worstTick->waited);
     }
 }
 
@@ -342,7 +363,11 @@ void LogRace(TimerLog& t1, TimerLog& t2, Session& session,
     // its next tick by then.
     auto ticked = [&](TimerLog& l) {
         const qint64 now = clock.nsecsElapsed();
-        if (l.last >= 0) l.ticks.push_back({(now - l.last) / 1e6, l.asked, now / 1e9});
+        if (l.last >= 0) {
+            const Sched at = SchedNow();
+            l.ticks.push_back({(now - l.last) / 1e6, l.asked, now / 1e9,
+                               (at.ran - l.atLast.ran) / 1e6, (at.waited - l.atLast.waited) / 1e6});
+        }
         l.last = -1;
         followBoth();
     };
