@@ -48,6 +48,8 @@ constexpr Subcommand kSubcommands[] = {
     {"shell", "", "start of the game: start screen, loading ticks, peak memory",
      vorsti::bench::TimeShell},
     {"spon", "", "sponsors: opening from the hub", vorsti::bench::TimeSpon},
+    {"ticks", "[--load] [game folder]",
+     "race timers: a quarter mile and a 1000 m race, idle (and busy)", vorsti::bench::TimeTicks},
     {"tekniikka", "[picture file]", "parts screen: opening, the cost of its 10 ms refresh",
      vorsti::bench::TimeTekniikka},
 };

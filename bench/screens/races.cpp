@@ -4,8 +4,16 @@
 // statistics) or of the game folder given first; a picture folder given
 // second gets pictures of the screen. VORSTI_BENCH_RACES=1 runs one race of
 // each kind instead of three.
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -14,6 +22,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -255,6 +265,174 @@ void RunRace(QApplication& app, Session& session, QTimer* t1, QTimer* t2, Deviat
 
 }  // namespace thousand
 
+// Where this thread's time went (ns): running, and ready to run but waiting
+// for a core; zero where the kernel does not say.
+struct Sched {
+    long long ran = 0, waited = 0;
+};
+Sched SchedNow() {
+    Sched s;
+    if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        if (std::fscanf(f, "%lld %lld", &s.ran, &s.waited) != 2) s = {};
+        std::fclose(f);
+    }
+    return s;
+}
+
+// The two timers of a race screen as the race runs them: each tick's real
+// interval beside the interval the race had asked of the timer, from the
+// tick before it or from the moment it was started or set anew.
+struct TimerLog {
+    TimerLog(const char* n, QTimer* t) : name(n), timer(t) {}
+    const char* name;
+    QTimer* timer;
+    qint64 last = -1;  // ns on the clock, -1 while the timer is stopped
+    int asked = 0;
+    struct Tick {
+        double ms;
+        int asked;
+        double at;      // s into the race
+        double ran;     // ms this thread ran during the interval
+        double waited;  // ms it was ready to run but had no core
+    };
+    Sched atLast;
+    std::vector<Tick> ticks;
+
+    // Takes up a timer that was started or set to a new interval (setting an
+    // interval restarts it) and lets go of a stopped one.
+    void follow(qint64 now) {
+        if (!timer->isActive()) {
+            last = -1;
+        } else if (last < 0 || timer->interval() != asked) {
+            last = now;
+            asked = timer->interval();
+            atLast = SchedNow();
+        }
+    }
+};
+
+// The figures of one timer at one asked interval.
+void PrintTicks(const char* race, const TimerLog& log) {
+    std::vector<int> asked;
+    for (const auto& t : log.ticks)
+        if (std::find(asked.begin(), asked.end(), t.asked) == asked.end()) asked.push_back(t.asked);
+    std::sort(asked.begin(), asked.end());
+    if (asked.empty()) std::printf("  %-12s %-7s no ticks\n", race, log.name);
+    for (int nominal : asked) {
+        std::vector<double> v;
+        const TimerLog::Tick* worstTick = nullptr;
+        for (const auto& t : log.ticks) {
+            if (t.asked != nominal) continue;
+            v.push_back(t.ms);
+            if (!worstTick || t.ms > worstTick->ms) worstTick = &t;
+        }
+        const double worst = worstTick->ms;
+        std::sort(v.begin(), v.end());
+        double sum = 0;
+        for (double x : v) sum += x;
+        const double mean = sum / v.size();
+        const double median =
+            v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        // Nearest rank: the smallest interval that 99 % of them do not exceed.
+        const std::size_t rank = (v.size() * 99 + 99) / 100;
+        const double p99 = v[std::max<std::size_t>(rank, 1) - 1];
+        std::printf(
+            "  %-12s %-7s %3d ms  n=%4zu  mean %6.2f (%+6.2f)  median %6.2f (%+6.2f)  "
+            "p99 %6.2f (%+6.2f)  worst %6.2f (%+6.2f) at %5.2f s: ran %.2f, waited for a "
+            "core %.2f\n",
+            race, log.name, nominal, v.size(), mean, mean - nominal, median, median - nominal, p99,
+            p99 - nominal, worst, worst - nominal, worstTick->at, worstTick->ran,
+            worstTick->waited);
+    }
+}
+
+// Logs both timers of a race screen over one race, run on an event loop of
+// its own as the game's is; `step` plays the race as a player would and says
+// when the race is over.
+void LogRace(TimerLog& t1, TimerLog& t2, Session& session,
+             const std::function<void(Context&)>& launch, const std::function<bool()>& step) {
+    QElapsedTimer clock;
+    clock.start();
+    for (TimerLog* l : {&t1, &t2}) l->last = -1;
+    auto followBoth = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        t1.follow(now);
+        t2.follow(now);
+    };
+    // These run after the screen's own slot: the race has set the timer for
+    // its next tick by then.
+    auto ticked = [&](TimerLog& l) {
+        const qint64 now = clock.nsecsElapsed();
+        if (l.last >= 0) {
+            const Sched at = SchedNow();
+            l.ticks.push_back({(now - l.last) / 1e6, l.asked, now / 1e9,
+                               (at.ran - l.atLast.ran) / 1e6, (at.waited - l.atLast.waited) / 1e6});
+        }
+        l.last = -1;
+        followBoth();
+    };
+    auto c1 = QObject::connect(t1.timer, &QTimer::timeout, [&] { ticked(t1); });
+    auto c2 = QObject::connect(t2.timer, &QTimer::timeout, [&] { ticked(t2); });
+    session.act(launch);
+    followBoth();
+    QEventLoop loop;
+    QTimer player;
+    player.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (step() || clock.elapsed() > 120000) loop.quit();
+        followBoth();
+    });
+    player.start(10);
+    loop.exec();
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+}
+
+// Busy-loop processes on every core this program may run on, pinned as it
+// is; they end with this object or with the program.
+class Load {
+public:
+    Load() {
+        cpu_set_t cpus;
+        CPU_ZERO(&cpus);
+        if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return;
+        const pid_t parent = getpid();
+        for (int i = 0; i < CPU_COUNT(&cpus); ++i) {
+            std::fflush(stdout);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                // Only what is safe after a fork of a threaded program.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent) _exit(0);
+                sched_setaffinity(0, sizeof cpus, &cpus);
+                volatile unsigned long x = 0;
+                for (;;) x = x + 1;
+            }
+            if (pid > 0) pids_.push_back(pid);
+        }
+    }
+    ~Load() {
+        for (pid_t pid : pids_) kill(pid, SIGKILL);
+        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+    std::size_t size() const { return pids_.size(); }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+std::string CpusOfThisProgram() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    std::string list;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return "?";
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &cpus)) list += (list.empty() ? "" : ",") + std::to_string(c);
+    return list;
+}
+
 }  // namespace
 
 int TimeRace(const TimingRun& run) {
@@ -412,6 +590,108 @@ int TimePitka(const TimingRun& run) {
         session.act([](Context& cx) { ThousandKeyDown(cx, PitkäKey::Esc); });
         app.processEvents();
         stage.grab().save(pictures + "/pitka_result.png");
+    }
+    return 0;
+}
+
+}  // namespace vorsti::bench
+
+namespace vorsti::bench {
+
+int TimeTicks(const TimingRun& run) {
+    QApplication& app = run.app;
+    SetUpApplication(app);
+    bool load = false;
+    std::vector<std::string> rest;
+    for (const std::string& a : run.args) {
+        if (a == "--load")
+            load = true;
+        else
+            rest.push_back(a);
+    }
+    const ScratchGame scratch(!rest.empty() ? std::filesystem::path(rest[0])
+                                            : GameBesideThisProgram());
+    if (scratch.path().empty()) return 1;
+    const Folder folder(scratch.path());
+    ClockRandom random;
+    test::RecordingHost host;
+    Session session(folder, host, random);
+    Stage stage;
+    BuildScreens(session, &stage);
+    quarter::ReadyCar(session.g());
+    session.refreshAll();
+    stage.show();
+    tie* quarterScreen = nullptr;
+    Pitka* thousandScreen = nullptr;
+    for (Screen* s : session.screens()) {
+        if (auto* t = dynamic_cast<tie*>(s)) quarterScreen = t;
+        if (auto* p = dynamic_cast<Pitka*>(s)) thousandScreen = p;
+    }
+    if (!quarterScreen || !thousandScreen) return 1;
+    GameRecord& g = session.g();
+
+    std::printf("platform %s, CPUs %s\n", qPrintable(QGuiApplication::platformName()),
+                CpusOfThisProgram().c_str());
+    auto both = [&](const char* how) {
+        // One whole quarter mile: the player revs at the board and goes.
+        TimerLog q1{"Timer1", quarterScreen->findChild<QTimer*>("Timer1")};
+        TimerLog q2{"Timer2", quarterScreen->findChild<QTimer*>("Timer2")};
+        quarter::ReadyCar(g);
+        session.refreshAll();
+        QElapsedTimer since;
+        since.start();
+        LogRace(q1, q2, session, LaunchQuarterMile, [&] {
+            if (g.tie.Tulos || !g.tie.visible) return true;
+            if (since.elapsed() > 30000 && g.tie.Keskeytä) session.act(AbortRace);
+            if (g.tie.taulu && g.race.Lähtölaskuri >= 90)
+                session.act([](Context& cx) {
+                    cx.g.tie.Kierrokset = 20;
+                    RaceKeyDown(cx, RaceKey::Space);
+                });
+            return false;
+        });
+        const bool quarterDone = g.tie.Tulos;
+        session.act([](Context& cx) {
+            cx.g.tie.visible = false;
+            cx.g.tie.Tulos = false;
+            cx.g.spon.Bensa = 0;
+        });
+        // One whole 1000 m race: the player goes on the fourth light.
+        TimerLog k1{"Timer1", thousandScreen->findChild<QTimer*>("Timer1")};
+        TimerLog k2{"Timer2", thousandScreen->findChild<QTimer*>("Timer2")};
+        thousand::ReadyCar(g);
+        session.refreshAll();
+        since.start();
+        LogRace(k1, k2, session, LaunchThousand, [&] {
+            if (g.pitkä.Tulos || !g.pitkä.visible) return true;
+            if (g.pitkä.Timer2.running() && g.race.Lähtölaskuri >= 4 && !g.pitkä.Timer1.running())
+                session.act([](Context& cx) { ThousandKeyDown(cx, PitkäKey::Space); });
+            if (since.elapsed() > 90000 && g.pitkä.Keskeytä) session.act(AbortThousand);
+            return false;
+        });
+        const bool thousandDone = g.pitkä.Tulos;
+        session.act([](Context& cx) {
+            cx.g.pitkä.visible = false;
+            cx.g.pitkä.Tulos = false;
+        });
+        std::printf("%s: real interval (minus asked), ms\n", how);
+        PrintTicks("quarter mile", q1);
+        PrintTicks("quarter mile", q2);
+        PrintTicks("1000 m", k1);
+        PrintTicks("1000 m", k2);
+        if (!quarterDone || !thousandDone) {
+            std::printf("  a race did not reach its result: %s\n",
+                        host.messages.empty() ? "?" : host.messages.back().text.c_str());
+            return false;
+        }
+        return true;
+    };
+    if (!both("idle")) return 1;
+    if (load) {
+        const Load burners;
+        char how[64];
+        std::snprintf(how, sizeof how, "busy (%zu busy-loop processes)", burners.size());
+        if (!both(how)) return 1;
     }
     return 0;
 }

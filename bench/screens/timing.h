@@ -31,5 +31,7 @@ int TimeTekniikka(const TimingRun& run);
 // The race screens on their real timers (screens/races.cpp).
 int TimePitka(const TimingRun& run);
 int TimeRace(const TimingRun& run);
+// Both races back to back, the intervals of their timers against those asked.
+int TimeTicks(const TimingRun& run);
 
 }  // namespace vorsti::bench
