@@ -1,9 +1,10 @@
 #include "game/core/game_folders.h"
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
+
+#include "game/core/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,13 @@ fs::path LocateGameData(const fs::path& programFolder) {
 bool CanWriteIn(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return false;
+    // Tried the way every file of the game is written, so the answer is the
+    // one a save will get.
     std::random_device rd;
     const fs::path probe = dir / (".vorsti-write-test-" + std::to_string(rd()));
-    bool made = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        made = static_cast<bool>(out);
-    }
-    if (made) fs::remove(probe, ec);
-    return made;
+    if (!WriteFileAtomically(probe, {})) return false;
+    fs::remove(probe, ec);
+    return true;
 }
 
 GameFolders ChooseGameFolders(const fs::path& programFolder, const fs::path& dataHome) {
