@@ -433,30 +433,51 @@ std::string CpusOfThisProgram() {
     return list;
 }
 
+// A game on its race screens, played in a scratch copy of the game folder
+// (the races' closes write the statistics), with the car `ready` makes.
+struct RaceGame {
+    RaceGame(const std::vector<std::string>& args, void (*ready)(GameRecord&))
+        : scratch(!args.empty() ? std::filesystem::path(args[0]) : GameBesideThisProgram()),
+          folder(scratch.path()),
+          session(folder, host, random) {
+        if (!ok()) return;
+        BuildScreens(session, &stage);
+        ready(session.g());
+        session.refreshAll();
+        stage.show();
+    }
+    bool ok() const { return !scratch.path().empty(); }
+    // The screen of that class, or nothing.
+    template <class S>
+    S* screen() const {
+        S* found = nullptr;
+        for (Screen* s : session.screens())
+            if (auto* x = dynamic_cast<S*>(s)) found = x;
+        return found;
+    }
+
+    const ScratchGame scratch;
+    const Folder folder;
+    ClockRandom random;
+    // Message boxes would wait for a click; record them instead.
+    test::RecordingHost host;
+    Session session;
+    Stage stage;
+};
+
 }  // namespace
 
 int TimeRace(const TimingRun& run) {
     using namespace quarter;
     QApplication& app = run.app;
     SetUpApplication(app);
-    // The races close, and a close writes the statistics: into a copy.
-    const ScratchGame scratch(!run.args.empty() ? std::filesystem::path(run.args[0])
-                                                : GameBesideThisProgram());
+    RaceGame game(run.args, ReadyCar);
     const QString pictures = PictureFolder(run);
-    if (scratch.path().empty()) return 1;
-    const Folder folder(scratch.path());
-    ClockRandom random;
-    test::RecordingHost host;
-    Session session(folder, host, random);
-    Stage stage;
-    BuildScreens(session, &stage);
-    ReadyCar(session.g());
-    session.refreshAll();
-    stage.show();
-
-    tie* screen = nullptr;
-    for (Screen* s : session.screens())
-        if (auto* t = dynamic_cast<tie*>(s)) screen = t;
+    if (!game.ok()) return 1;
+    Session& session = game.session;
+    Stage& stage = game.stage;
+    test::RecordingHost& host = game.host;
+    tie* screen = game.screen<tie>();
     if (!screen) return 1;
     QTimer* t1 = screen->findChild<QTimer*>("Timer1");
     QTimer* t2 = screen->findChild<QTimer*>("Timer2");
@@ -530,24 +551,13 @@ int TimePitka(const TimingRun& run) {
     using namespace thousand;
     QApplication& app = run.app;
     SetUpApplication(app);
-    // The races close, and a close writes the statistics: into a copy.
-    const ScratchGame scratch(!run.args.empty() ? std::filesystem::path(run.args[0])
-                                                : GameBesideThisProgram());
+    RaceGame game(run.args, ReadyCar);
     const QString pictures = PictureFolder(run);
-    if (scratch.path().empty()) return 1;
-    const Folder folder(scratch.path());
-    ClockRandom random;
-    test::RecordingHost host;
-    Session session(folder, host, random);
-    Stage stage;
-    BuildScreens(session, &stage);
-    ReadyCar(session.g());
-    session.refreshAll();
-    stage.show();
-
-    Pitka* screen = nullptr;
-    for (Screen* s : session.screens())
-        if (auto* p = dynamic_cast<Pitka*>(s)) screen = p;
+    if (!game.ok()) return 1;
+    Session& session = game.session;
+    Stage& stage = game.stage;
+    test::RecordingHost& host = game.host;
+    Pitka* screen = game.screen<Pitka>();
     if (!screen) return 1;
     QTimer* t1 = screen->findChild<QTimer*>("Timer1");
     QTimer* t2 = screen->findChild<QTimer*>("Timer2");
@@ -609,24 +619,12 @@ int TimeTicks(const TimingRun& run) {
         else
             rest.push_back(a);
     }
-    const ScratchGame scratch(!rest.empty() ? std::filesystem::path(rest[0])
-                                            : GameBesideThisProgram());
-    if (scratch.path().empty()) return 1;
-    const Folder folder(scratch.path());
-    ClockRandom random;
-    test::RecordingHost host;
-    Session session(folder, host, random);
-    Stage stage;
-    BuildScreens(session, &stage);
-    quarter::ReadyCar(session.g());
-    session.refreshAll();
-    stage.show();
-    tie* quarterScreen = nullptr;
-    Pitka* thousandScreen = nullptr;
-    for (Screen* s : session.screens()) {
-        if (auto* t = dynamic_cast<tie*>(s)) quarterScreen = t;
-        if (auto* p = dynamic_cast<Pitka*>(s)) thousandScreen = p;
-    }
+    RaceGame game(rest, quarter::ReadyCar);
+    if (!game.ok()) return 1;
+    Session& session = game.session;
+    test::RecordingHost& host = game.host;
+    tie* quarterScreen = game.screen<tie>();
+    Pitka* thousandScreen = game.screen<Pitka>();
     if (!quarterScreen || !thousandScreen) return 1;
     GameRecord& g = session.g();
 
