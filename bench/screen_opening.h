@@ -23,14 +23,15 @@ namespace vorsti::bench {
 class GameAtTheHub {
 public:
     // With `buildAll` every screen is built before anything is timed, as the
-    // tests do; otherwise each is built on its first showing, as the program
-    // does.
-    GameAtTheHub(QApplication& app, bool buildAll) : app_(app) {
+    // tests do; otherwise each is built on its first showing, and with
+    // `prepare` also ahead of it while the hub is idle, as the program does.
+    GameAtTheHub(QApplication& app, bool buildAll, bool prepare = false) : app_(app) {
         SetUpApplication(app);
         if (buildAll)
             BuildScreens(session, &stage);
         else
             OfferScreens(session, &stage);
+        if (prepare) PrepareScreensWhenIdle(session, &stage);
         stage.show();
         StartGame(session);
         session.act([](Context& cx) { ChooseDecade(cx, 5); });

@@ -34,6 +34,9 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"asetukset", "", "saved games, 500 saves: opening from the hub", vorsti::bench::TimeAsetukset},
+    {"every", "[--on-demand | --built]",
+     "every screen and panel in turn: first opening and again, against the goals",
+     vorsti::bench::TimeEveryScreen},
     {"kauppa", "", "dealership: opening from the hub", vorsti::bench::TimeKauppa},
     {"lehti", "", "magazine: buying an issue", vorsti::bench::TimeLehti},
     {"machining", "", "machining panel: opening from the hub", vorsti::bench::TimeMachining},

@@ -28,6 +28,9 @@ int TimeShell(const TimingRun& run);
 int TimeSpon(const TimingRun& run);
 int TimeTekniikka(const TimingRun& run);
 
+// Every screen and panel in turn, first and again (screens/every.cpp).
+int TimeEveryScreen(const TimingRun& run);
+
 // The race screens on their real timers (screens/races.cpp).
 int TimePitka(const TimingRun& run);
 int TimeRace(const TimingRun& run);

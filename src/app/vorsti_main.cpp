@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::OfferScreens(session, &stage);
+    vorsti::PrepareScreensWhenIdle(session, &stage);
     vorsti::CloseThroughGame(stage, session);
     // The stage is shown scaled to whatever size the window takes.
     vorsti::ScaledWindow window(stage);

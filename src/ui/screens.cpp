@@ -1,5 +1,9 @@
 #include "ui/screens.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
 #include "game/shell/alku.h"
 #include "ui/cars/edit.h"
 #include "ui/cars/kauppa.h"
@@ -85,5 +89,84 @@ void BuildScreens(Session& session, QWidget* stage) {
 namespace vorsti {
 
 void StartGame(Session& session) { session.act(AlkuStartUp); }
+
+}  // namespace vorsti
+
+namespace vorsti {
+namespace {
+
+// Builds the screens not built yet while the game idles, one screen a turn of
+// the event loop: a zero timer runs only once the window's waiting events
+// are done, so a click or a key waits for one build at most.
+class IdlePreparation : public QObject {
+public:
+    IdlePreparation(Session& session, QWidget* stage)
+        : QObject(&session), session_(session), stage_(stage) {
+        timer_.setInterval(kWaitMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+        timer_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            hubDrawn_ = true;
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kWaitMs = 50;
+
+    // Nothing the player is doing can be slowed down: the hub is up and
+    // drawn, no operation or message box is open, no race is on its timers
+    // and no button is held.
+    bool idle() const {
+        const GameRecord& g = session_.g();
+        return hubDrawn_ && g.Vorsti.visible && !session_.busy() &&
+               !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+               QApplication::mouseButtons() == Qt::NoButton && !g.tie.Timer1.running() &&
+               !g.tie.Timer2.running() && !g.pitkä.Timer1.running() && !g.pitkä.Timer2.running();
+    }
+
+    void step() {
+        if (!hubDrawn_ && !watching_) {
+            if (QWidget* hub = stage_->findChild<QWidget*>(QStringLiteral("Vorsti"))) {
+                hub->installEventFilter(this);
+                watching_ = true;
+                // Its first paint may be over already: the next one tells.
+                hub->update();
+            }
+        }
+        if (!idle()) {
+            timer_.setInterval(kWaitMs);
+            return;
+        }
+        timer_.setInterval(0);
+        bool more = false;
+        try {
+            more = session_.buildNextScreen();
+        } catch (...) {
+            // Left to be built at its opening, where a failure is told.
+        }
+        if (!more) {
+            timer_.stop();
+            deleteLater();
+        }
+    }
+
+    Session& session_;
+    QWidget* stage_;
+    QTimer timer_;
+    bool watching_ = false;
+    bool hubDrawn_ = false;
+};
+
+}  // namespace
+
+void PrepareScreensWhenIdle(Session& session, QWidget* stage) {
+    new IdlePreparation(session, stage);
+}
 
 }  // namespace vorsti

@@ -14,13 +14,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <tuple>
 
+#include "game/cars/edit.h"
 #include "game/cars/kauppa.h"
+#include "game/money/kiskuri.h"
+#include "game/racing/cup.h"
+#include "game/racing/maailma.h"
+#include "game/racing/osa.h"
+#include "game/racing/quarter_mile.h"
+#include "game/shell/tilasto.h"
+#include "game/tuning/lehti.h"
+#include "game/tuning/machining.h"
 #include "game/cars/vehicle_catalogue.h"
 #include "game/money/spon.h"
 #include "game/racing/season.h"
@@ -35,6 +46,7 @@
 #include "game/tuning/tekniikka.h"
 #include "recording_host.h"
 #include "scripted_random.h"
+#include "stock_car.h"
 #include "temp_folder.h"
 #include "ui/common/accessible.h"
 #include "ui/common/screen.h"
@@ -166,14 +178,39 @@ bool PlayerFacing(QWidget* w) {
            (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty());
 }
 
+// When the screens are built: all before the start (as these tests mostly
+// do), each at its first opening, or each at its opening unless the game
+// prepared it first while the player looked at the hub (as the program does).
+enum class Built { UpFront, AtOpening, OnTheHub };
+
+std::string BuiltName(const ::testing::TestParamInfo<Built>& info) {
+    switch (info.param) {
+        case Built::UpFront: return "UpFront";
+        case Built::AtOpening: return "AtOpening";
+        case Built::OnTheHub: return "OnTheHub";
+    }
+    return "Unknown";
+}
+
 // Every screen built on one stage, the game started.
 class AllScreens : public ::testing::Test {
 protected:
-    AllScreens() {
+    explicit AllScreens(Built built = Built::UpFront) : built_(built) {
         random.fallback = 0.5;
-        BuildScreens(session, &stage);
+        if (built == Built::UpFront)
+            BuildScreens(session, &stage);
+        else
+            OfferScreens(session, &stage);
         StartGame(session);
     }
+    // The hub is up: the game builds the rest of its screens, if it does.
+    void atTheHub() {
+        if (built_ != Built::OnTheHub) return;
+        while (session.buildNextScreen()) {
+        }
+        EXPECT_TRUE(session.everyScreenBuilt());
+    }
+    const Built built_;
     test::TempFolder dir;
     const Folder folder{dir.path()};
     test::RecordingHost host;
@@ -316,7 +353,16 @@ void ExpectOnTheBus(const Session& session, QWidget& stage, const char* state) {
     }
 }
 
-TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
+class EveryWay : public AllScreens, public ::testing::WithParamInterface<Built> {
+protected:
+    EveryWay() : AllScreens(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, EveryWay,
+                         ::testing::Values(Built::UpFront, Built::AtOpening, Built::OnTheHub),
+                         BuiltName);
+
+TEST_P(EveryWay, AScreenReaderHearsWhatEachScreenShows) {
     stage.show();
     ExpectReadable(session, stage, "start screen");
 
@@ -328,6 +374,7 @@ TEST_F(AllScreens, AScreenReaderHearsWhatEachScreenShows) {
     ASSERT_TRUE(session.g().Vorsti.visible);
     session.act(StatusTick);  // as the hub's status timer does
     ExpectReadable(session, stage, "hub");
+    atTheHub();
     QWidget* money = Find(session, "Vorsti", "Rahatilanne");
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(SpokenName(money), QStringLiteral("4000"));
@@ -657,6 +704,132 @@ TEST(ScreensOnDemand, TheProgramBuildsEachScreenOnItsFirstShowing) {
     for (Screen* s : session.screens()) {
         EXPECT_EQ(s->geometry().center(), stage.rect().center()) << s->objectName().toStdString();
     }
+}
+
+// A car, money and tyres for every screen.
+void Ready(Context& cx) {
+    test::FitStockMosse(cx.g);
+    cx.g.Raha = 100000;
+    cx.g.Rengaskunto = 10;
+}
+
+// One game on a stage of its own, brought to the hub with a car and money:
+// its screens built at their openings, or first prepared on the hub.
+struct HubGame {
+    explicit HubGame(bool prepare) {
+        // The same draws for both games, varied enough for rules that draw
+        // until they have distinct values.
+        std::minstd_rand values(27);
+        for (int i = 0; i < 20000; ++i) random.push(double(values() % 1000) / 1000.0);
+        random.fallback = 0.5;
+        OfferScreens(session, &stage);
+        stage.show();
+        StartGame(session);
+        session.act(NewGame);
+        for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
+            session.act(LoadingTick);
+        session.act(Ready);
+        session.act(StatusTick);
+        if (prepare)
+            while (session.buildNextScreen()) {
+            }
+    }
+    QImage shown() { return stage.grab().toImage(); }
+
+    test::TempFolder dir;
+    const Folder folder{dir.path()};
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    Session session{folder, host, random};
+    Stage stage;
+};
+
+// A screen the game built while the player looked at the hub shows, to the
+// pixel, what the same screen built at its opening shows, and so does each
+// screen after it.
+TEST(ScreensPreparedEarly, ShowWhatAScreenBuiltAtItsOpeningShows) {
+    HubGame atOpening(false), prepared(true);
+    ASSERT_TRUE(atOpening.session.g().Vorsti.visible);
+    ASSERT_TRUE(prepared.session.everyScreenBuilt());
+    ASSERT_FALSE(atOpening.session.everyScreenBuilt());
+    const QImage hub = atOpening.shown();
+    EXPECT_EQ(hub, prepared.shown());
+
+    const std::vector<std::pair<const char*, Session::Operation>> steps = {
+        {"garage panel", OpenGaragePanel},  {"", CloseGaragePanel},
+        {"statistics", OpenTilasto},         {"", CloseTilasto},
+        {"dealership", OpenKauppa},          {"car editor", OpenEdit},
+        {"", CloseEdit},                     {"", CloseKauppa},
+        {"", Ready},
+        {"sponsors", OpenSpon},              {"", CloseSpon},
+        {"parts", OpenTekniikka},            {"", CloseTekniikka},
+        {"settings", OpenSäädöt},            {"", CloseSäädöt},
+        {"machining", OpenMachining},        {"", CloseMachining},
+        {"loan shark", OpenKiskuri},         {"", LeaveKiskuri},
+        {"standings", OpenTaulukko},         {"", CloseTaulukko},
+        {"coupon", OpenVeikkaus},            {"", PutCouponAway},
+        {"saved games", OpenAsetuksetFromHub}, {"", CloseAsetukset},
+        {"top ten", OpenTopten},             {"", CloseTopten},
+        {"magazine", BuyLehti},              {"", CloseLehti},
+        {"classes", OpenOsa},                {"", CloseOsa},
+        {"world map", OpenMaailma},          {"", CloseMaailma},
+        {"champions' cup", OpenChampionsCup}, {"", GiveUpCup},
+        {"quarter mile", LaunchQuarterMile},
+    };
+    for (const auto& [what, op] : steps) {
+        atOpening.session.act(op);
+        prepared.session.act(op);
+        const QImage a = atOpening.shown();
+        const std::string label = *what ? what : "back on the hub";
+        EXPECT_EQ(a, prepared.shown()) << label;
+        // A screen that opened changed what the window shows.
+        if (*what) {
+            EXPECT_NE(a, hub) << label << (atOpening.host.messages.empty()
+                                               ? std::string()
+                                               : ": " + atOpening.host.messages.back().text);
+        }
+    }
+    EXPECT_TRUE(atOpening.session.g().tie.visible);
+}
+
+// The program prepares its screens only once the hub is up and drawn, and
+// never while a race is on its timers.
+TEST(ScreensPreparedEarly, WaitForTheHubAndForARaceToEnd) {
+    test::TempFolder dir;
+    const Folder folder(dir.path());
+    test::RecordingHost host;
+    test::ScriptedRandom random;
+    random.fallback = 0.5;
+    Session session(folder, host, random);
+    Stage stage;
+    OfferScreens(session, &stage);
+    PrepareScreensWhenIdle(session, &stage);
+    stage.show();
+    StartGame(session);
+    const auto runLoop = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runLoop(300);
+    EXPECT_EQ(session.screens().size(), 1u) << "built on the start screen";
+
+    session.act(NewGame);
+    for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
+        session.act(LoadingTick);
+    ASSERT_TRUE(session.g().Vorsti.visible);
+    // A race on its timers (the hub stays up beneath the race screen).
+    session.act([](Context& cx) {
+        cx.g.tie.Timer1.start(1000000);
+    });
+    ASSERT_TRUE(session.g().tie.Timer1.running());
+    const std::size_t before = session.screens().size();
+    runLoop(300);
+    EXPECT_EQ(session.screens().size(), before) << "built during a race";
+
+    session.act([](Context& cx) { cx.g.tie.Timer1.stop(); });
+    for (int i = 0; i < 100 && !session.everyScreenBuilt(); ++i) runLoop(20);
+    EXPECT_TRUE(session.everyScreenBuilt());
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct Entry {
     std::string name;
     std::u32string folded;
     bool directory = false;
+    // A plain file (or a link to one), as the listing found it: a listing of
+    // hundreds of saves costs no call on the disk per name.
+    bool regular = false;
 };
 
 struct Listing {
@@ -98,6 +101,7 @@ private:
             e.name = NameOf(e.path);
             e.folded = FoldedName(e.name);
             e.directory = it->is_directory(typeError);
+            e.regular = !e.directory && it->is_regular_file(typeError);
             fresh.entries.push_back(std::move(e));
         }
         if (ec) {
@@ -363,8 +367,7 @@ std::vector<std::string> Folder::ListIn(const fs::path& base, std::string_view r
     if (!dir) return names;
     const auto foldedSuffix = FoldedName(suffix);
     for (const Entry& e : index_->All(*dir)) {
-        std::error_code ec;
-        if (e.directory || !fs::is_regular_file(e.path, ec)) continue;
+        if (!e.regular) continue;
         const auto& folded = e.folded;
         if (folded.size() >= foldedSuffix.size() &&
             folded.compare(folded.size() - foldedSuffix.size(), foldedSuffix.size(),

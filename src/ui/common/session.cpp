@@ -51,6 +51,22 @@ void Session::addScreenOnDemand(std::function<bool(const GameRecord&)> needed,
 
 void Session::buildAllScreens() { buildScreens(true); }
 
+bool Session::buildNextScreen() {
+    if (onDemand_.empty()) return false;
+    if (busy_ || refreshing_) return true;
+    // Taken off the list first, as at an opening; put back when the build
+    // fails, so that the screen is built at its opening after all.
+    OnDemand next = std::move(onDemand_.front());
+    onDemand_.erase(onDemand_.begin());
+    try {
+        next.build();
+    } catch (...) {
+        onDemand_.insert(onDemand_.begin(), std::move(next));
+        throw;
+    }
+    return !onDemand_.empty();
+}
+
 void Session::buildScreens(bool all) {
     // One at a time and taken off the list first: a screen being built may
     // look at the list again.

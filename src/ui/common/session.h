@@ -55,6 +55,12 @@ public:
                            std::function<void()> build);
     // Builds every screen not built yet.
     void buildAllScreens();
+    // Builds the first screen offered and not built yet, ahead of its need;
+    // false when every screen is built. Never inside an operation or a
+    // refresh: then nothing is built and the answer is true. A build that
+    // throws leaves the screen to be built at its opening.
+    bool buildNextScreen();
+    bool everyScreenBuilt() const { return onDemand_.empty(); }
     const std::vector<Screen*>& screens() const { return screens_; }
     void refreshAll();
 

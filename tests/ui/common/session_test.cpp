@@ -123,5 +123,43 @@ TEST_F(SessionTest, AnEventDuringAnOperationIsDropped) {
     EXPECT_EQ(screen->refreshes, 1);
 }
 
+// Screens built ahead of their need come in the order they were offered,
+// one a call, never inside an operation; one whose build fails is left to
+// be built at its opening, and one already built at an opening is not
+// built twice.
+TEST_F(SessionTest, ScreensAreBuiltAheadOneAtATime) {
+    std::vector<std::string> built;
+    bool fail = true;
+    session.addScreenOnDemand([](const GameRecord&) { return false; },
+                              [&] { built.push_back("first"); });
+    session.addScreenOnDemand([](const GameRecord&) { return false; }, [&] {
+        if (fail) throw std::bad_alloc();
+        built.push_back("second");
+    });
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Raha == 5; },
+                              [&] { built.push_back("third"); });
+
+    bool during = false;
+    session.act([&](Context&) { during = session.buildNextScreen(); });
+    EXPECT_TRUE(during);
+    EXPECT_TRUE(built.empty()) << "built inside an operation";
+
+    EXPECT_TRUE(session.buildNextScreen());
+    EXPECT_EQ(built, std::vector<std::string>{"first"});
+    EXPECT_THROW(session.buildNextScreen(), std::bad_alloc);
+    EXPECT_EQ(built, std::vector<std::string>{"first"});
+    EXPECT_FALSE(session.everyScreenBuilt());
+
+    // Needed first, the third is built at its opening.
+    session.act([](Context& cx) { cx.g.Raha = 5; });
+    EXPECT_EQ(built, (std::vector<std::string>{"first", "third"}));
+    fail = false;
+    EXPECT_FALSE(session.buildNextScreen());
+    EXPECT_EQ(built, (std::vector<std::string>{"first", "third", "second"}));
+    EXPECT_TRUE(session.everyScreenBuilt());
+    EXPECT_FALSE(session.buildNextScreen());
+    EXPECT_EQ(built.size(), 3u);
+}
+
 }  // namespace
 }  // namespace vorsti
