@@ -36,6 +36,8 @@
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
+#include "game/core/game_folders.h"
+#include "ui/common/pictures.h"
 #include "recording_host.h"
 #include "scratch_game.h"
 #include "start_probe.h"
@@ -73,16 +75,22 @@ private:
 
 // The game as its main() wires it, in the copy of the game folder its
 // parent made.
-// For comparison, "upfront" builds every screen before the first showing and
-// "silent" never opens the sound device (its host only records the calls).
+// For comparison, "upfront" builds every screen before the first showing,
+// "silent" never opens the sound device (its host only records the calls) and
+// "prepared" measures at the hub once the game has built every screen there.
 int GameChild(int argc, char* argv[], const std::string& variant) {
-    const bool upFront = variant == "upfront", silent = variant == "silent";
+    const bool upFront = variant == "upfront", silent = variant == "silent",
+               prepared = variant == "prepared";
     QApplication app(argc, argv);
     const vorsti::bench::ScratchGame scratch;
     const auto game = scratch.path();
     if (game.empty()) return 2;
+    // As main() does: the folders chosen, the start screen's background read
+    // while Qt sets up its fonts.
+    const vorsti::GameFolders folders = vorsti::ChooseGameFolders(game, game.parent_path() / "home");
+    const vorsti::Folder folder(folders.game);
+    vorsti::DecodeAhead(folder, vorsti::kStartBackground);
     vorsti::SetUpApplication(app, QString::fromStdString(game.string()));
-    const vorsti::Folder folder(game);
     vorsti::ClockRandom random;
     vorsti::test::RecordingHost recorder;
     std::unique_ptr<vorsti::QtHost> qtHost;
@@ -95,6 +103,7 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
         vorsti::BuildScreens(session, &stage);
     else
         vorsti::OfferScreens(session, &stage);
+    vorsti::PrepareScreensWhenIdle(session, &stage);
     stage.show();
     vorsti::StartGame(session);
 
@@ -113,7 +122,7 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
     QTimer hub;
     hub.setInterval(5);
     QObject::connect(&hub, &QTimer::timeout, [&] {
-        if (!session.g().Vorsti.visible) return;
+        if (!session.g().Vorsti.visible || (prepared && !session.everyScreenBuilt())) return;
         hub.stop();
         stage.repaint();
         std::printf("hubhwm %ld\nmessages %d\n", PeakKb(),
@@ -201,11 +210,12 @@ int MemoryReport(int runs) {
     Kind kinds[] = {{"bare", "bare window, silent", "hwm", {}},
                     {"bare_sound", "bare window, one module playing", "hwm", {}},
                     {"game", "game at the hub", "hubhwm", {}},
-                    {"silent", "game at the hub, device never opened", "hubhwm", {}}};
-    constexpr int kBare = 0, kBareSound = 1, kGame = 2;
+                    {"silent", "game at the hub, device never opened", "hubhwm", {}},
+                    {"prepared", "game at the hub, every screen built", "hubhwm", {}}};
+    constexpr int kBare = 0, kBareSound = 1, kGame = 2, kKinds = 5;
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 4; ++k) {
-            Kind& kind = kinds[(i + k) % 4];
+        for (int k = 0; k < kKinds; ++k) {
+            Kind& kind = kinds[(i + k) % kKinds];
             auto f = RunChild(kind.mode, 20000);
             if (!f.count(kind.peak)) {
                 std::fprintf(stderr, "the %s run never reached its measuring moment\n", kind.mode);
@@ -258,7 +268,7 @@ int MemoryReport(int runs) {
                         {"other (locale, stack, kernel)", "rss_other"},
                         {"total resident", "rss"}};
     std::printf("\nresident at the measuring moment (smaps), MB\n%-36s", "");
-    const char* heads[] = {"window", "+sound", "game", "silent"};
+    const char* heads[] = {"window", "+sound", "game", "silent", "built"};
     for (const char* h : heads) std::printf(" %7s", h);
     std::printf("  game - window+sound\n");
     for (const Row& row : rows) {

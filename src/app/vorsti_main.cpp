@@ -6,10 +6,12 @@
 #include "game/core/folder.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/shell/alku.h"
 #include "game/shell/vorsti.h"
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
+#include "ui/common/pictures.h"
 #include "ui/common/scaled_window.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
@@ -30,9 +32,11 @@ int main(int argc, char* argv[]) {
     if (const auto answered = vorsti::AnswerCommandLine(argc, argv, "vorsti")) return *answered;
     QApplication app(argc, argv);
     const vorsti::GameFolders folders = vorsti::ChooseFolders();
+    const vorsti::Folder folder = folders.open();
+    // Read while Qt sets up its fonts below.
+    vorsti::DecodeAhead(folder, vorsti::kStartBackground);
     vorsti::SetUpApplication(app, vorsti::NativeFolderName(folders.game));
 
-    const vorsti::Folder folder = folders.open();
     vorsti::ClockRandom random;
     vorsti::QtHost host(folder, vorsti::MakeAudioControl());
     host.setProgramFolder(vorsti::ProgramFolder());

@@ -30,7 +30,7 @@ fs::path TemporaryBeside(const fs::path& target) {
 }
 
 #ifdef VORSTI_POSIX_FILES
-bool WriteAndSync(const fs::path& file, std::string_view bytes) {
+bool WriteAndSync(const fs::path& file, std::string_view bytes, bool sync = true) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = true;
@@ -44,7 +44,7 @@ bool WriteAndSync(const fs::path& file, std::string_view bytes) {
         else
             ok = false;
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!sync || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
@@ -59,7 +59,7 @@ void SyncFolderNow(const fs::path& dir) {
 #else
 // Without POSIX calls: the temporary file, written and flushed through the
 // standard library (no fsync to be had).
-bool WriteAndSync(const fs::path& file, std::string_view bytes) {
+bool WriteAndSync(const fs::path& file, std::string_view bytes, bool = true) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -89,5 +89,20 @@ bool WriteFileAtomically(const fs::path& target, std::string_view bytes) {
 }
 
 void SyncFolder(const fs::path& dir) { SyncFolderNow(dir); }
+
+bool CanWriteAtomicallyIn(const fs::path& dir, const std::string& probeName) {
+    const fs::path target = dir / probeName;
+    const fs::path temp = TemporaryBeside(target);
+    std::error_code ec;
+    // Nothing of the trial is kept, so nothing of it need reach the disk.
+    if (!WriteAndSync(temp, {}, false)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, target, ec);
+    const bool renamed = !ec;
+    fs::remove(renamed ? target : temp, ec);
+    return renamed;
+}
 
 }  // namespace vorsti

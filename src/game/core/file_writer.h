@@ -4,6 +4,7 @@
 // file in one rename. A kill or a full disk at any moment leaves either the
 // old file or the new one, never a half-written or empty one.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace vorsti {
@@ -12,6 +13,9 @@ namespace vorsti {
 // when anything failed; the old file is then as it was and no temporary file
 // is left behind.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// Whether WriteFileAtomically can write in `dir`: a file named `probeName` is
+// written there the same way (without waiting for the disk) and removed.
+bool CanWriteAtomicallyIn(const std::filesystem::path& dir, const std::string& probeName);
 // Makes the renames done in a folder durable (flushes the folder itself).
 void SyncFolder(const std::filesystem::path& dir);
 

@@ -33,10 +33,7 @@ bool CanWriteIn(const fs::path& dir) {
     // Tried the way every file of the game is written, so the answer is the
     // one a save will get.
     std::random_device rd;
-    const fs::path probe = dir / (".vorsti-write-test-" + std::to_string(rd()));
-    if (!WriteFileAtomically(probe, {})) return false;
-    fs::remove(probe, ec);
-    return true;
+    return CanWriteAtomicallyIn(dir, ".vorsti-write-test-" + std::to_string(rd()));
 }
 
 GameFolders ChooseGameFolders(const fs::path& programFolder, const fs::path& dataHome) {

@@ -305,7 +305,7 @@ void AlkuStartUp(Context& cx) {
     // belong to the screens and the platform.
     bool pictures = LoadStartPicture(cx, a.PalkkiPicture, "\\kuvat\\palkki.jpg");
     pictures = LoadStartPicture(cx, a.Picture1, "\\kuvat\\ladataan2.jpg") && pictures;
-    pictures = LoadStartPicture(cx, a.background, "/kuvat/sinitausta.jpg") && pictures;
+    pictures = LoadStartPicture(cx, a.background, kStartBackground) && pictures;
     if (!pictures) StartUpProblem(cx);
 
     ReadSettingsFile(cx);

@@ -9,6 +9,9 @@
 
 namespace vorsti {
 
+// The start screen's background, the first and largest picture shown.
+inline constexpr const char* kStartBackground = "/kuvat/sinitausta.jpg";
+
 inline constexpr std::string_view kStartUpTitle = "Ongelma pelin avauksessa";
 extern const std::string kStartUpProblem;
 inline constexpr std::string_view kInfoText =

@@ -1,5 +1,6 @@
 #include "ui/common/pictures.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
@@ -7,6 +8,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <algorithm>
+#include <future>
+#include <system_error>
+#include <vector>
+#include <iterator>
+#include <optional>
 
 #include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
@@ -41,16 +47,56 @@ QPixmap ReadPlayersPicture(const QString& file, qint64 bytes) {
     return QPixmap::fromImage(WithClearBackground(WithWholeColourTable(std::move(image))));
 }
 
+QHash<QString, QPixmap>& Cache() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+// The file a record picture names, or nothing.
+std::optional<QString> PictureFile(const Folder& folder, const Picture& picture) {
+    if (picture.empty()) return std::nullopt;
+    const auto path = folder.Find(PicturePath(picture));
+    if (!path) return std::nullopt;
+    const auto u8 = path->u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), qsizetype(u8.size()));
+}
+
+// Read past Qt's own pixmap cache, which would keep a forgotten picture.
+QImage ReadShippedImage(const QString& file) {
+    QImageReader reader(file);
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+// Pictures being read on threads of their own, by file.
+struct Ahead {
+    QString file;
+    std::future<QImage> image;
+};
+std::vector<Ahead>& Pending() {
+    static std::vector<Ahead> pending;
+    return pending;
+}
+
+// The picture read ahead for `file`, waited for; nothing when none is.
+std::optional<QImage> TakeAhead(const QString& file) {
+    std::vector<Ahead>& pending = Pending();
+    const auto it = std::find_if(pending.begin(), pending.end(),
+                                 [&](const Ahead& a) { return a.file == file; });
+    if (it == pending.end()) return std::nullopt;
+    std::future<QImage> image = std::move(it->image);
+    pending.erase(it);
+    return image.get();
+}
+
 }  // namespace
 
 QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
-    static QHash<QString, QPixmap> cache;
-    if (picture.empty()) return {};
-    const auto path = folder.Find(PicturePath(picture));
-    if (!path) return {};
-    const auto u8 = path->u8string();
-    const QString file =
-        QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), qsizetype(u8.size()));
+    QHash<QString, QPixmap>& cache = Cache();
+    const auto found = PictureFile(folder, picture);
+    if (!found) return {};
+    const QString& file = *found;
     QString key = file;
     qint64 bytes = 0;
     const bool players = PlayersPicture(file);
@@ -62,9 +108,45 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     }
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    QPixmap pm = players ? ReadPlayersPicture(file, bytes) : QPixmap(file);
+    QPixmap pm;
+    if (players)
+        pm = ReadPlayersPicture(file, bytes);
+    else if (std::optional<QImage> ahead = TakeAhead(file))
+        pm = QPixmap::fromImage(std::move(*ahead));
+    else
+        pm = QPixmap::fromImage(ReadShippedImage(file));
     cache.insert(key, pm);
     return pm;
+}
+
+void DecodeAhead(const Folder& folder, const Picture& picture) {
+    const auto file = PictureFile(folder, picture);
+    if (!file || PlayersPicture(*file) || Cache().contains(*file)) return;
+    std::vector<Ahead>& pending = Pending();
+    if (std::any_of(pending.begin(), pending.end(),
+                    [&](const Ahead& a) { return a.file == *file; }))
+        return;
+    static bool watching = false;
+    if (!watching && QCoreApplication::instance()) {
+        // No reading may outlive the application.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { Pending().clear(); });
+        watching = true;
+    }
+    try {
+        pending.push_back({*file, std::async(std::launch::async, ReadShippedImage, *file)});
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture is read when first shown.
+    }
+}
+
+void ForgetPicture(const Folder& folder, const Picture& picture) {
+    const auto file = PictureFile(folder, picture);
+    if (!file) return;
+    QHash<QString, QPixmap>& cache = Cache();
+    const QString player = *file + QLatin1Char('|');
+    for (auto it = cache.begin(); it != cache.end();)
+        it = it.key() == *file || it.key().startsWith(player) ? cache.erase(it) : std::next(it);
 }
 
 void ShowPicture(QLabel* target, const Folder& folder, const Picture& picture, int margin) {

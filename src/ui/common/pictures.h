@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the program folder, loaded once and kept.
+// Pictures of the program folder, loaded once and kept until forgotten.
 #include <QLabel>
 #include <QPixmap>
 
@@ -11,6 +11,13 @@ namespace vorsti {
 // The picture a record value names: a file path, or a vehicle key. A
 // missing or unreadable file gives the empty picture.
 QPixmap LoadPicture(const Folder& folder, const Picture& picture);
+// Starts reading a shipped picture on a thread of its own, so that the
+// first LoadPicture of it, which waits for it, finds it read: the start
+// screen's background is read while Qt sets up its fonts.
+void DecodeAhead(const Folder& folder, const Picture& picture);
+// Lets go of a picture kept by LoadPicture (a screen seldom seen again lets
+// go of its background); the next load reads it again.
+void ForgetPicture(const Folder& folder, const Picture& picture);
 // Shows a record picture in a label, once per change of the value: whole and
 // never stretched; a picture larger than the label (less `margin` pixels all
 // round) is scaled down keeping its shape, unless the label scales its

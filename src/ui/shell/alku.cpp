@@ -305,6 +305,13 @@ void Alku::refresh() {
     }
 }
 
+// The start screen comes back only for a new game: its background, the
+// largest picture of the game, is not kept for the whole game meanwhile.
+void Alku::hideEvent(QHideEvent* e) {
+    Screen::hideEvent(e);
+    ForgetPicture(session_.folder(), g().Alku.background);
+}
+
 void Alku::paintEvent(QPaintEvent* e) {
     Screen::paintEvent(e);
     const QPixmap background = LoadPicture(session_.folder(), g().Alku.background);
