@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     // The game's start screen plays one module of the pack; the theme here.
     const vorsti::bench::ScratchGame scratch;
     if (scratch.path().empty()) return 2;
-    const std::unique_ptr<vorsti::AudioControl> audio = vorsti::MakeAudioControl();
+    const std::unique_ptr<vorsti::AudioControl> audio = vorsti::MakeAudioControl(scratch.path());
     const auto control = vorsti::SoundControl::Alku;
     const bool playing =
         audio->initialise(control) &&

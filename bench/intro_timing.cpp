@@ -147,13 +147,15 @@ int IntroChild(int argc, char* argv[]) {
     vorsti::SetUpApplication(app, QString::fromStdString(GameFolder().string()));
     const vorsti::Folder folder(GameFolder());
     vorsti::ClockRandom random;
-    vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    vorsti::QtHost host(folder, vorsti::MakeAudioControl(GameFolder()));
     vorsti::Session session(folder, host, random);
     vorsti::Stage stage;
     host.setStage(&stage);
     vorsti::Anim anim(session, &stage);
     FirstPaint watch(&anim);
     anim.load();
+    // As aloita does: the sound libraries load once the first picture is up.
+    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
     if (!stage.isVisible()) stage.show();
     return app.exec();
 }

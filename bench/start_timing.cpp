@@ -1,9 +1,10 @@
-// Times the start of the game against a bare Qt window of the same size with
-// one button (bare_window, beside this program), each in a fresh process,
-// taking turns in the same run: from
-// the moment the process is started to the first paint of the button (the
-// start screen's "Aloita peli"), and the peak memory (VmHWM) of the bare
-// window against the game at the hub after a new game. Run it from the
+// Times the start of both programs, the game and the intro, against a bare Qt
+// window of the same size with one button (bare_window, beside this
+// program), each in a fresh process, taking turns in the same run: from the
+// moment the process is started to the first paint of the button (the start
+// screen's "Aloita peli"; the intro's window, intro_timing's child), and the
+// peak memory (VmHWM) of the bare window against the game at the hub after a
+// new game. Run it from the
 // build, on the platform to measure:
 //   QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null build/bench/start_timing [runs]
 //   ALSOFT_DRIVERS=null xvfb-run -a build/bench/start_timing [runs]
@@ -37,7 +38,6 @@
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
 #include "game/core/game_folders.h"
-#include "ui/common/pictures.h"
 #include "recording_host.h"
 #include "scratch_game.h"
 #include "start_probe.h"
@@ -74,7 +74,7 @@ private:
 };
 
 // The game as its main() wires it, in the copy of the game folder its
-// parent made.
+// parent made (with the sound module the build puts there).
 // For comparison, "upfront" builds every screen before the first showing,
 // "silent" never opens the sound device (its host only records the calls) and
 // "prepared" measures at the hub once the game has built every screen there.
@@ -85,16 +85,14 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
     const vorsti::bench::ScratchGame scratch;
     const auto game = scratch.path();
     if (game.empty()) return 2;
-    // As main() does: the folders chosen, the start screen's background read
-    // while Qt sets up its fonts.
+    // As main() does: the folders chosen first.
     const vorsti::GameFolders folders = vorsti::ChooseGameFolders(game, game.parent_path() / "home");
     const vorsti::Folder folder(folders.game);
-    vorsti::DecodeAhead(folder, vorsti::kStartBackground);
     vorsti::SetUpApplication(app, QString::fromStdString(game.string()));
     vorsti::ClockRandom random;
     vorsti::test::RecordingHost recorder;
     std::unique_ptr<vorsti::QtHost> qtHost;
-    if (!silent) qtHost = std::make_unique<vorsti::QtHost>(folder, vorsti::MakeAudioControl());
+    if (!silent) qtHost = std::make_unique<vorsti::QtHost>(folder, vorsti::MakeAudioControl(game));
     vorsti::Host& host = qtHost ? static_cast<vorsti::Host&>(*qtHost) : recorder;
     vorsti::Session session(folder, host, random);
     vorsti::Stage stage;
@@ -104,6 +102,8 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
     else
         vorsti::OfferScreens(session, &stage);
     vorsti::PrepareScreensWhenIdle(session, &stage);
+    if (qtHost)
+        vorsti::AfterFirstPaint(&stage, [&qtHost] { qtHost->audio()->prepare(); });
     stage.show();
     vorsti::StartGame(session);
 
@@ -148,6 +148,7 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
     const auto here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string bare = (here / "bare_window").string();
     const std::string bareSound = (here / "bare_window_sound").string();
+    const std::string intro = (here / "intro_timing").string();
     int out[2];
     if (pipe(out) != 0) return {};
     const long long started = NowNs();
@@ -160,6 +161,8 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
             execl(bare.c_str(), "bare_window", static_cast<char*>(nullptr));
         } else if (std::strcmp(mode, "bare_sound") == 0) {
             execl(bareSound.c_str(), "bare_window_sound", static_cast<char*>(nullptr));
+        } else if (std::strcmp(mode, "intro") == 0) {
+            execl(intro.c_str(), "intro_timing", "--child", static_cast<char*>(nullptr));
         } else {
             execl("/proc/self/exe", "start_timing", "--child", mode, static_cast<char*>(nullptr));
         }
@@ -318,19 +321,21 @@ int main(int argc, char* argv[]) {
     };
     Kind kinds[] = {{"bare", "bare window, one button", {}, {}},
                     {"game", "game start screen", {}, {}},
-                    {"upfront", "same, every screen built first", {}, {}},
+                    {"intro", "intro window (aloita)", {}, {}},
+                    {"upfront", "game, every screen built first", {}, {}},
                     {"silent", "game, sound device never opened", {}, {}}};
+    constexpr int kKinds = 5;
     for (int i = 0; i < runs; ++i) {
         // Take turns, in a different order each round.
-        for (int k = 0; k < 4; ++k) {
-            Kind& kind = kinds[(i + k) % 4];
+        for (int k = 0; k < kKinds; ++k) {
+            Kind& kind = kinds[(i + k) % kKinds];
             auto f = RunChild(kind.mode, 20000);
             if (!f.count("shown")) {
                 std::fprintf(stderr, "the %s window never showed its button\n", kind.mode);
                 return 1;
             }
             kind.ms.push_back((f["shown"] - f["start"]) / 1e6);
-            const char* peak = &kind == &kinds[0] ? "hwm" : "hubhwm";
+            const char* peak = &kind == &kinds[0] || &kind == &kinds[2] ? "hwm" : "hubhwm";
             if (f.count(peak)) kind.kb.push_back(double(f[peak]));
             kind.messages += f["messages"];
         }
@@ -338,8 +343,8 @@ int main(int argc, char* argv[]) {
     const double bareMs = Median(kinds[0].ms), bareMb = Median(kinds[0].kb) / 1024;
     std::printf(
         "platform %s, %d runs of each, medians; time from process start to the first\n"
-        "paint of the button, peak memory (VmHWM) once shown (games: at the hub after a "
-        "new game)\n",
+        "paint of the button (the intro: of its window), peak memory (VmHWM) once shown\n"
+        "(games: at the hub after a new game)\n",
         platform ? platform : "(default)", runs);
     for (const Kind& kind : kinds) {
         const double ms = Median(kind.ms), mb = Median(kind.kb) / 1024;

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
     const vorsti::Folder folder = folders.open();
     vorsti::ClockRandom random;
-    vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    vorsti::QtHost host(folder, vorsti::MakeAudioControl(vorsti::ProgramFolder()));
     host.setProgramFolder(vorsti::ProgramFolder());
     vorsti::Session session(folder, host, random);
     host.audio()->onTrackEnded = [&session](vorsti::SoundControl c) {
@@ -46,6 +46,8 @@ int main(int argc, char* argv[]) {
     window.resizeForScreen();
     anim.load();
     // Loading has put the window full screen, unless the display stayed.
+    // The sound libraries load once the first picture is up.
+    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
     if (!window.isVisible()) window.show();
     anim.setFocus();
     return app.exec();

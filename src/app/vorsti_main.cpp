@@ -6,12 +6,10 @@
 #include "game/core/folder.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/shell/alku.h"
 #include "game/shell/vorsti.h"
 #include "platform/app_setup.h"
 #include "platform/audio_control.h"
 #include "platform/qt_host.h"
-#include "ui/common/pictures.h"
 #include "ui/common/scaled_window.h"
 #include "ui/common/session.h"
 #include "ui/common/stage.h"
@@ -33,12 +31,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const vorsti::GameFolders folders = vorsti::ChooseFolders();
     const vorsti::Folder folder = folders.open();
-    // Read while Qt sets up its fonts below.
-    vorsti::DecodeAhead(folder, vorsti::kStartBackground);
     vorsti::SetUpApplication(app, vorsti::NativeFolderName(folders.game));
 
     vorsti::ClockRandom random;
-    vorsti::QtHost host(folder, vorsti::MakeAudioControl());
+    vorsti::QtHost host(folder, vorsti::MakeAudioControl(vorsti::ProgramFolder()));
     host.setProgramFolder(vorsti::ProgramFolder());
     vorsti::Session session(folder, host, random);
     host.audio()->onTrackEnded = [&session](vorsti::SoundControl c) {
@@ -53,6 +49,8 @@ int main(int argc, char* argv[]) {
     vorsti::ScaledWindow window(stage);
     host.setWindow(&window);
     window.resizeForScreen();
+    // The sound libraries load once the start screen is up.
+    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
     window.show();
     vorsti::StartGame(session);
     return app.exec();

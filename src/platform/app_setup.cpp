@@ -12,7 +12,7 @@
 
 #include "game/shell/command_line.h"
 #include "platform/audio_control.h"
-#include "platform/openal_audio.h"
+#include "platform/module_audio.h"
 
 namespace vorsti {
 
@@ -77,6 +77,11 @@ QFont GameFont() {
     return font;
 }
 
-std::unique_ptr<AudioControl> MakeAudioControl() { return std::make_unique<OpenAlAudio>(); }
+std::unique_ptr<AudioControl> MakeAudioControl(const std::filesystem::path& programFolder) {
+    const std::filesystem::path lib = programFolder / ".." / "lib";
+    return std::make_unique<ModuleAudio>(std::vector<std::filesystem::path>{
+        programFolder / kAudioModuleName, lib / "vorsti" / kAudioModuleName,
+        lib / "games" / "vorsti" / kAudioModuleName});
+}
 
 }  // namespace vorsti

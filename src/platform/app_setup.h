@@ -26,6 +26,9 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const char* program
 void SetUpApplication(QApplication& app, const QString& programFolder = QString());
 // The letter the screens are laid out for.
 QFont GameFont();
-std::unique_ptr<AudioControl> MakeAudioControl();
+// The sound device, from the sound module beside the programs in
+// `programFolder` (a copy played in place), or in its ../lib/vorsti or
+// ../lib/games/vorsti (installed); its loading starts now.
+std::unique_ptr<AudioControl> MakeAudioControl(const std::filesystem::path& programFolder);
 
 }  // namespace vorsti

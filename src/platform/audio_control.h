@@ -11,6 +11,9 @@ namespace vorsti {
 class AudioControl {
 public:
     virtual ~AudioControl() = default;
+    // Gets ready for the first call without waiting for it (the program
+    // calls this once its window is drawn).
+    virtual void prepare() {}
     virtual bool initialise(SoundControl c) = 0;
     virtual bool setSlot(SoundControl c, int slot) = 0;
     // Full path of a ".wav" file.

@@ -121,6 +121,11 @@ def contents(out, version):
               "no second %s in /usr/bin" % program)
         check(not os.path.exists(os.path.join(root, "usr/share/vorsti", program)),
               "no second %s in the game folder" % program)
+    module = os.path.join(root, "usr/lib/games/vorsti/vorsti-audio.so")
+    check(os.path.isfile(module) and os.stat(module).st_mode & 0o777 == 0o644,
+          "the sound module in /usr/lib/games/vorsti, mode 644")
+    check(not os.path.exists(os.path.join(root, "usr/share/vorsti/vorsti-audio.so")),
+          "no sound module in the game folder")
     for inside in ("data/mhz.dat", "data/divari1.div", "kuvat/tausta.jpg", "Musa/teema.mo3",
                    "äänet/v8.wav", "anim/alku.jpg", "Ohjekirja.htm", "Data/Tilanteet",
                    "Data/Talli"):

@@ -1,6 +1,5 @@
 #include "ui/common/pictures.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
@@ -8,9 +7,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <algorithm>
-#include <future>
-#include <system_error>
-#include <vector>
 #include <iterator>
 #include <optional>
 
@@ -69,27 +65,6 @@ QImage ReadShippedImage(const QString& file) {
     return image;
 }
 
-// Pictures being read on threads of their own, by file.
-struct Ahead {
-    QString file;
-    std::future<QImage> image;
-};
-std::vector<Ahead>& Pending() {
-    static std::vector<Ahead> pending;
-    return pending;
-}
-
-// The picture read ahead for `file`, waited for; nothing when none is.
-std::optional<QImage> TakeAhead(const QString& file) {
-    std::vector<Ahead>& pending = Pending();
-    const auto it = std::find_if(pending.begin(), pending.end(),
-                                 [&](const Ahead& a) { return a.file == file; });
-    if (it == pending.end()) return std::nullopt;
-    std::future<QImage> image = std::move(it->image);
-    pending.erase(it);
-    return image.get();
-}
-
 }  // namespace
 
 QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
@@ -111,33 +86,10 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     QPixmap pm;
     if (players)
         pm = ReadPlayersPicture(file, bytes);
-    else if (std::optional<QImage> ahead = TakeAhead(file))
-        pm = QPixmap::fromImage(std::move(*ahead));
     else
         pm = QPixmap::fromImage(ReadShippedImage(file));
     cache.insert(key, pm);
     return pm;
-}
-
-void DecodeAhead(const Folder& folder, const Picture& picture) {
-    const auto file = PictureFile(folder, picture);
-    if (!file || PlayersPicture(*file) || Cache().contains(*file)) return;
-    std::vector<Ahead>& pending = Pending();
-    if (std::any_of(pending.begin(), pending.end(),
-                    [&](const Ahead& a) { return a.file == *file; }))
-        return;
-    static bool watching = false;
-    if (!watching && QCoreApplication::instance()) {
-        // No reading may outlive the application.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                         [] { Pending().clear(); });
-        watching = true;
-    }
-    try {
-        pending.push_back({*file, std::async(std::launch::async, ReadShippedImage, *file)});
-    } catch (const std::system_error&) {
-        // No thread to be had: the picture is read when first shown.
-    }
 }
 
 void ForgetPicture(const Folder& folder, const Picture& picture) {

@@ -11,10 +11,6 @@ namespace vorsti {
 // The picture a record value names: a file path, or a vehicle key. A
 // missing or unreadable file gives the empty picture.
 QPixmap LoadPicture(const Folder& folder, const Picture& picture);
-// Starts reading a shipped picture on a thread of its own, so that the
-// first LoadPicture of it, which waits for it, finds it read: the start
-// screen's background is read while Qt sets up its fonts.
-void DecodeAhead(const Folder& folder, const Picture& picture);
 // Lets go of a picture kept by LoadPicture (a screen seldom seen again lets
 // go of its background); the next load reads it again.
 void ForgetPicture(const Folder& folder, const Picture& picture);

@@ -3,6 +3,8 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QPalette>
+#include <QTimer>
+#include <utility>
 
 #include "game/shell/vorsti.h"
 #include "ui/common/accessible.h"
@@ -48,6 +50,44 @@ void Stage::centreScreens() {
         if (!w || w->isWindow()) continue;
         w->move((width() - w->width()) / 2, (height() - w->height()) / 2);
     }
+}
+
+namespace {
+
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* w, std::function<void()> then) : QObject(w), then_(std::move(then)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            watched->removeEventFilter(this);
+            // After the paint and whatever else the loop has waiting.
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> then = std::move(then_);
+                deleteLater();
+                try {
+                    then();
+                } catch (...) {
+                    // Work that could wait cannot stop the game.
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+void AfterFirstPaint(QWidget* w, std::function<void()> then) {
+    new FirstPaintWatch(w, std::move(then));
 }
 
 void CloseThroughGame(Stage& stage, Session& session) {

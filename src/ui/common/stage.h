@@ -24,6 +24,10 @@ private:
     void centreScreens();
 };
 
+// Runs `then` once, as soon as the event loop is free after the first paint
+// of `w`: for work the window need not wait for.
+void AfterFirstPaint(QWidget* w, std::function<void()> then);
+
 // Every close of the window, whatever screen or panel shows, goes through the
 // game's one close rule as an operation of the session.
 void CloseThroughGame(Stage& stage, Session& session);

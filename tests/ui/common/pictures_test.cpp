@@ -1,5 +1,5 @@
 // The pictures the screens share: kept once read, let go of when a screen
-// says so, and read ahead on a thread of their own.
+// says so.
 #include "ui/common/pictures.h"
 
 #include <gtest/gtest.h>
@@ -44,22 +44,15 @@ TEST(Pictures, AForgottenPictureIsLetGoOfAndReadAgain) {
     EXPECT_EQ(Colour(LoadPicture(folder, "/kuvat/tausta.png")), QColor(Qt::blue).rgb());
 }
 
-TEST(Pictures, APictureReadAheadIsTheOneReadWhenShown) {
+// A damaged or missing file is the empty picture, and stays so.
+TEST(Pictures, ADamagedPictureIsEmpty) {
     test::TempFolder dir;
     const Folder folder = dir.folder();
-    dir.write("kuvat/alku.png", Png(Qt::green));
-    DecodeAhead(folder, "/kuvat/alku.png");
-    DecodeAhead(folder, "/kuvat/alku.png");  // once is enough
-    DecodeAhead(folder, "/kuvat/puuttuu.png");
-    const QPixmap read = LoadPicture(folder, "/kuvat/alku.png");
-    ASSERT_FALSE(read.isNull());
-    EXPECT_EQ(read.size(), QSize(4, 3));
-    EXPECT_EQ(Colour(read), QColor(Qt::green).rgb());
-    // Read ahead or not, a damaged or missing file is the empty picture.
     dir.write("kuvat/rikki.png", "\x89PNG\r\n\x1a\n not a picture");
-    DecodeAhead(folder, "/kuvat/rikki.png");
+    EXPECT_TRUE(LoadPicture(folder, "/kuvat/rikki.png").isNull());
     EXPECT_TRUE(LoadPicture(folder, "/kuvat/rikki.png").isNull());
     EXPECT_TRUE(LoadPicture(folder, "/kuvat/puuttuu.png").isNull());
+    ForgetPicture(folder, "/kuvat/puuttuu.png");
 }
 
 }  // namespace
