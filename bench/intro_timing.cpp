@@ -155,7 +155,7 @@ int IntroChild(int argc, char* argv[]) {
     FirstPaint watch(&anim);
     anim.load();
     // As aloita does: the sound libraries load once the first picture is up.
-    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
+    vorsti::AfterFirstPaint(&anim, [&host] { host.audio()->prepare(); });
     if (!stage.isVisible()) stage.show();
     return app.exec();
 }

@@ -4,7 +4,9 @@
 // moment the process is started to the first paint of the button (the start
 // screen's "Aloita peli"; the intro's window, intro_timing's child), and the
 // peak memory (VmHWM) of the bare window against the game at the hub after a
-// new game. Run it from the
+// new game. The game's starts are those of a player who has played before
+// (the start screen's background read from its decoded copy), and for
+// comparison first starts, without the copy. Run it from the
 // build, on the platform to measure:
 //   QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null build/bench/start_timing [runs]
 //   ALSOFT_DRIVERS=null xvfb-run -a build/bench/start_timing [runs]
@@ -102,8 +104,10 @@ int GameChild(int argc, char* argv[], const std::string& variant) {
     else
         vorsti::OfferScreens(session, &stage);
     vorsti::PrepareScreensWhenIdle(session, &stage);
-    if (qtHost)
-        vorsti::AfterFirstPaint(&stage, [&qtHost] { qtHost->audio()->prepare(); });
+    // The program watches its window; here the start screen is the window's
+    // first paint.
+    if (auto* alku = stage.findChild<QWidget*>(QStringLiteral("Alku")); alku && qtHost)
+        vorsti::AfterFirstPaint(alku, [&qtHost] { qtHost->audio()->prepare(); });
     stage.show();
     vorsti::StartGame(session);
 
@@ -149,6 +153,15 @@ std::map<std::string, long long> RunChild(const char* mode, int timeoutMs) {
     const std::string bare = (here / "bare_window").string();
     const std::string bareSound = (here / "bare_window_sound").string();
     const std::string intro = (here / "intro_timing").string();
+    // A first start: no decoded copy of the start screen's background yet.
+    const bool cold = std::strcmp(mode, "cold") == 0;
+    if (cold) {
+        if (const char* game = std::getenv(vorsti::bench::kScratchGameVariable)) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(game) / "Data" / "Välimuisti", ec);
+        }
+        mode = "game";
+    }
     int out[2];
     if (pipe(out) != 0) return {};
     const long long started = NowNs();
@@ -322,9 +335,10 @@ int main(int argc, char* argv[]) {
     Kind kinds[] = {{"bare", "bare window, one button", {}, {}},
                     {"game", "game start screen", {}, {}},
                     {"intro", "intro window (aloita)", {}, {}},
+                    {"cold", "game, first start (nothing kept)", {}, {}},
                     {"upfront", "game, every screen built first", {}, {}},
                     {"silent", "game, sound device never opened", {}, {}}};
-    constexpr int kKinds = 5;
+    constexpr int kKinds = 6;
     for (int i = 0; i < runs; ++i) {
         // Take turns, in a different order each round.
         for (int k = 0; k < kKinds; ++k) {

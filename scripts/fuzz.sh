@@ -51,6 +51,7 @@ seed music_module 262144 "$game"/Musa/*.mo3
 seed saved_game 65536 "$game"/Data/Tilanteet/*.sav
 seed car_picture 65536 "$game"/*.bmp
 seed statistics 4096 "$game"/Data/tilasto.txt
+seed decoded_picture 65536
 mkdir -p "$out/corpus/folder_lookup"
 for name in "Äijä" "田中" "ÄIJÄ" "../x" "C:\\x" "a/b\\c" "Pelaaja 1" ""; do
     printf '%s' "$name" >"$out/corpus/folder_lookup/seed-$(printf '%s' "$name" | md5sum | cut -c1-8)"

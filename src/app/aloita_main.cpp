@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     anim.load();
     // Loading has put the window full screen, unless the display stayed.
     // The sound libraries load once the first picture is up.
-    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
+    vorsti::AfterFirstPaint(window.viewport(), [&host] { host.audio()->prepare(); });
     if (!window.isVisible()) window.show();
     anim.setFocus();
     return app.exec();

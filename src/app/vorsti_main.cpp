@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     host.setWindow(&window);
     window.resizeForScreen();
     // The sound libraries load once the start screen is up.
-    vorsti::AfterFirstPaint(&stage, [&host] { host.audio()->prepare(); });
+    vorsti::AfterFirstPaint(window.viewport(), [&host] { host.audio()->prepare(); });
     window.show();
     vorsti::StartGame(session);
     return app.exec();

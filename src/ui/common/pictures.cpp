@@ -6,12 +6,17 @@
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <iterator>
 #include <optional>
 
 #include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
+#include "platform/decoded_picture.h"
 #include "platform/qt_picture_codec.h"
 
 namespace vorsti {
@@ -65,6 +70,16 @@ QImage ReadShippedImage(const QString& file) {
     return image;
 }
 
+std::filesystem::path Utf8Path(const QString& file) {
+    const QByteArray u8 = file.toUtf8();
+    return std::filesystem::path(std::u8string(u8.begin(), u8.end()));
+}
+
+std::string Utf8Name(const std::filesystem::path& p) {
+    const std::u8string name = p.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 }  // namespace
 
 QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
@@ -89,6 +104,35 @@ QPixmap LoadPicture(const Folder& folder, const Picture& picture) {
     else
         pm = QPixmap::fromImage(ReadShippedImage(file));
     cache.insert(key, pm);
+    return pm;
+}
+
+QPixmap LoadPictureKeptDecoded(const Folder& folder, const Picture& picture) {
+    const auto file = PictureFile(folder, picture);
+    if (!file) return {};
+    if (const auto it = Cache().find(*file); it != Cache().end()) return *it;
+    const std::filesystem::path source = Utf8Path(*file);
+    const auto made = SourceOf(source);
+    std::string copy(kDecodedCopiesFolder);
+    copy.append("/").append(Utf8Name(source)).append(".kuva");
+    if (made) {
+        if (const auto kept = folder.Find(copy)) {
+            QImage image = ReadDecodedPictureFile(*kept, *made);
+            if (!image.isNull()) {
+                QPixmap pm = QPixmap::fromImage(std::move(image));
+                Cache().insert(*file, pm);
+                return pm;
+            }
+        }
+    }
+    QPixmap pm = LoadPicture(folder, picture);
+    if (pm.isNull() || !made) return pm;
+    // Written once the screen is up, never while the player waits for it.
+    const QImage image = pm.toImage();
+    QTimer::singleShot(0, [&folder, copy, image, made = *made] {
+        const std::string bytes = EncodeDecodedPicture(image, made);
+        if (!bytes.empty()) folder.WriteBytes(copy, bytes);
+    });
     return pm;
 }
 

@@ -2,6 +2,7 @@
 // Pictures of the program folder, loaded once and kept until forgotten.
 #include <QLabel>
 #include <QPixmap>
+#include <string_view>
 
 #include "game/core/folder.h"
 #include "game/record/controls.h"
@@ -11,6 +12,13 @@ namespace vorsti {
 // The picture a record value names: a file path, or a vehicle key. A
 // missing or unreadable file gives the empty picture.
 QPixmap LoadPicture(const Folder& folder, const Picture& picture);
+// Where the decoded copies of LoadPictureKeptDecoded go, in the player's files.
+inline constexpr std::string_view kDecodedCopiesFolder = "Data/Välimuisti";
+// The same as LoadPicture for a large shipped picture on the way to the
+// first paint: read from its decoded copy (platform/decoded_picture.h) when
+// one counts, else decoded, and the copy written once the event loop is
+// free. `folder` must outlive the loop's next turn.
+QPixmap LoadPictureKeptDecoded(const Folder& folder, const Picture& picture);
 // Lets go of a picture kept by LoadPicture (a screen seldom seen again lets
 // go of its background); the next load reads it again.
 void ForgetPicture(const Folder& folder, const Picture& picture);

@@ -314,7 +314,9 @@ void Alku::hideEvent(QHideEvent* e) {
 
 void Alku::paintEvent(QPaintEvent* e) {
     Screen::paintEvent(e);
-    const QPixmap background = LoadPicture(session_.folder(), g().Alku.background);
+    // Read from its decoded copy after the first start: the window's first
+    // paint waits for this picture.
+    const QPixmap background = LoadPictureKeptDecoded(session_.folder(), g().Alku.background);
     if (background.isNull()) return;
     QPainter p(this);
     p.drawPixmap(rect(), background);

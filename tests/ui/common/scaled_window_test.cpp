@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <stdexcept>
 
 #include "game/shell/vorsti.h"
 #include "platform/audio_control.h"
@@ -363,6 +364,27 @@ TEST(ScaledWindowHost, MessageBoxesComeUpOverTheWindowAndFullScreenScales) {
     QApplication::processEvents();
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(window.size(), QSize(1000, 700));
+}
+
+// Work that waits for the window's first paint runs once, after it, also
+// when the window is the scaled one; a failure in it stays inside.
+TEST(AfterFirstPaint, RunsOnceAfterTheWindowIsDrawn) {
+    Stage stage;
+    new Canvas(&stage);
+    ScaledWindow window(stage);
+    int runs = 0;
+    AfterFirstPaint(window.viewport(), [&runs] {
+        ++runs;
+        throw std::runtime_error("the work failed");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    window.viewport()->repaint();
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
