@@ -72,6 +72,20 @@ void BackToTheHub(Context& cx) {
     g.Vorsti.visible = true;
 }
 
+// A race launched and over at once, its result panel up.
+void QuarterMileOver(Context& cx) {
+    LaunchQuarterMile(cx);
+    cx.g.tie.Timer1.stop();
+    cx.g.tie.Timer2.stop();
+    cx.g.tie.Tulos = true;
+}
+void ThousandOver(Context& cx) {
+    LaunchThousand(cx);
+    cx.g.pitkä.Timer1.stop();
+    cx.g.pitkä.Timer2.stop();
+    cx.g.pitkä.Tulos = true;
+}
+
 void Ready(Context& cx) {
     test::FitStockMosse(cx.g);
     cx.g.Raha = 100000;
@@ -100,29 +114,14 @@ const std::vector<Opening>& Openings() {
         {"champions' cup", "cup", OpenChampionsCup, GiveUpCup},
         {"quarter mile", "tie", LaunchQuarterMile, BackToTheHub},
         {"quarter-mile result", "tie",
-         [](Context& cx) {
-             LaunchQuarterMile(cx);
-             cx.g.tie.Timer1.stop();
-             cx.g.tie.Timer2.stop();
-             cx.g.tie.Tulos = true;
-         },
+         QuarterMileOver,
          BackToTheHub},
         {"quarter-mile time slip", "AikakorttiPaneeli", OpenQuarterMileSlip,
          CloseQuarterMileSlip,
-         [](Context& cx) {
-             LaunchQuarterMile(cx);
-             cx.g.tie.Timer1.stop();
-             cx.g.tie.Timer2.stop();
-             cx.g.tie.Tulos = true;
-         }},
+         QuarterMileOver},
         {"1000 m race", "pitkä", LaunchThousand, BackToTheHub, BackToTheHub},
         {"1000 m time slip", "AikakorttiPaneeli", OpenThousandSlip, CloseThousandSlip,
-         [](Context& cx) {
-             LaunchThousand(cx);
-             cx.g.pitkä.Timer1.stop();
-             cx.g.pitkä.Timer2.stop();
-             cx.g.pitkä.Tulos = true;
-         }},
+         ThousandOver},
         {"completion", "Loppu",
          [](Context& cx) {
              for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");

@@ -28,7 +28,7 @@ void SetUpApplication(QApplication& app, const QString& programFolder = QString(
 QFont GameFont();
 // The sound device, from the sound module beside the programs in
 // `programFolder` (a copy played in place), or in its ../lib/vorsti or
-// ../lib/games/vorsti (installed); its loading starts now.
+// ../lib/games/vorsti (installed); loaded by its prepare() or first call.
 std::unique_ptr<AudioControl> MakeAudioControl(const std::filesystem::path& programFolder);
 
 }  // namespace vorsti

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <string>
-#include <string_view>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/cars/car_picture.h"
 #include "game/cars/vehicle_pictures.h"
@@ -130,8 +130,12 @@ QPixmap LoadPictureKeptDecoded(const Folder& folder, const Picture& picture) {
     // Written once the screen is up, never while the player waits for it.
     const QImage image = pm.toImage();
     QTimer::singleShot(0, [&folder, copy, image, made = *made] {
-        const std::string bytes = EncodeDecodedPicture(image, made);
-        if (!bytes.empty()) folder.WriteBytes(copy, bytes);
+        try {
+            const std::string bytes = EncodeDecodedPicture(image, made);
+            if (!bytes.empty()) folder.WriteBytes(copy, bytes);
+        } catch (...) {
+            // Without the copy the next start decodes the picture again.
+        }
     });
     return pm;
 }
