@@ -23,6 +23,7 @@
 #include "game/shell/asetukset.h"
 #include "game/shell/tilasto.h"
 #include "screen_fixture.h"
+#include "ui/common/pictures.h"
 #include "stock_car.h"
 
 namespace vorsti {
@@ -163,6 +164,7 @@ TEST(Manual, NamesOnlyTheGamesOwnFilesAndNoLostFeatures) {
                                    Spelt(kGarageFolder),
                                    Spelt(kSlipFolder),
                                    Spelt(kStatisticsFile),
+                                   Spelt(kDecodedCopiesFolder),
                                    QStringLiteral("Musa"),
                                    QStringLiteral("Ohjekirja.htm"),
                                    PlayerFolder(""),
