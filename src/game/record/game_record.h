@@ -10,6 +10,7 @@
 #include "game/record/anim_state.h"
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
+#include "game/record/koeajo_state.h"
 #include "game/record/loppu_state.h"
 #include "game/record/pause_state.h"
 #include "game/record/race_screens_state.h"
@@ -97,6 +98,7 @@ struct GameRecord {
     CupState cup;
     SponState spon;
     TilastoState Tilasto;  // the driver's statistics panel
+    KoeajoState Koeajo;    // the test drive over the parts screen or the machining panel
     // The intro program's window (the intro runs the same record).
     AnimState Anim;
 };
