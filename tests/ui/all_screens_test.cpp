@@ -26,6 +26,8 @@
 #include "game/cars/kauppa.h"
 #include "game/money/kiskuri.h"
 #include "game/racing/cup.h"
+#include "game/racing/koeajo.h"
+#include "game/tuning/koeajo.h"
 #include "game/racing/maailma.h"
 #include "game/racing/osa.h"
 #include "game/racing/quarter_mile.h"
@@ -660,6 +662,54 @@ TEST_F(AllScreens, AReaderChoosesARowAsAClickDoes) {
     ASSERT_FALSE(list->isVisible());
     for (int i = 0; i < iface->childCount(); ++i)
         EXPECT_TRUE(iface->child(i)->state().invisible) << i;
+}
+
+// The test drive panels over the parts screen and the machining panel: their
+// named controls stand up, every label is heard as its text and described by
+// its tip, and the buttons that open and close them are named.
+TEST_F(AllScreens, TheTestDrivePanelsAreReadable) {
+    stage.show();
+    session.act([](Context& cx) {
+        cx.g.Alku.visible = false;
+        cx.g.Vorsti.visible = true;
+        cx.g.Raha = 5000;
+        cx.g.Vuosi = 1990;
+        cx.g.Rengaskunto = 10;
+        test::FitStockMosse(cx.g);
+        cx.g.Säädöt.speed = "3";
+    });
+    const QStringList panel = {"KoeajoPaneeli",  "KoeajoOtsikko", "KoeajoNyt",
+                               "KoeajoJälkeen",  "Koeajo1",       "Koeajo1Nyt",
+                               "Koeajo7Jälkeen", "Nopeuskäyrä",   "SuljeKoeajo"};
+    session.act(OpenTekniikka);
+    session.act([](Context& cx) {
+        cx.g.Tekniikka.text2 = "Garret 1";
+        cx.g.Tekniikka.text2Tag = "0";
+    });
+    EXPECT_EQ(SpokenName(Find(session, "Tekniikka", "Koeajo")), QStringLiteral("Koeajo"));
+    session.act(OpenPartKoeajo);
+    for (const QString& name : panel)
+        EXPECT_NE(Find(session, "Tekniikka", name.toUtf8().constData()), nullptr)
+            << name.toStdString();
+    ExpectReadable(session, stage, "parts test drive");
+    EXPECT_EQ(SpokenName(Find(session, "Tekniikka", "SuljeKoeajo")), QStringLiteral("Sulje"));
+    EXPECT_EQ(SpokenDescription(Find(session, "Tekniikka", "SuljeKoeajo")),
+              QStringLiteral("Sulje koeajo"));
+    session.act(CloseKoeajo);
+    session.act(CloseTekniikka);
+
+    session.act(OpenMachining);
+    session.act([](Context& cx) { ChooseKoeajoJob(cx, static_cast<int>(MachiningJob::kori)); });
+    // The chooser is heard as the job it shows, as the offer lists are.
+    auto* job = qobject_cast<QComboBox*>(Find(session, "Vorsti", "KoeajoTyö"));
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(SpokenName(job), job->currentText());
+    EXPECT_TRUE(job->currentText().startsWith(
+        QString::fromUtf8(std::string(JobInfo(MachiningJob::kori).caption).c_str())));
+    EXPECT_EQ(SpokenName(Find(session, "Vorsti", "KoeajoTyöstö")), QStringLiteral("Koeajo"));
+    session.act(OpenJobKoeajo);
+    ASSERT_TRUE(session.g().Koeajo.open);
+    ExpectReadable(session, stage, "machining test drive");
 }
 
 // The program builds the start screen at once and every other screen the

@@ -56,10 +56,12 @@ void DriveQuarterMile(Context& cx) {
 }
 
 KoeajoRun PredictQuarterMile(const GameRecord& car, const Folder& folder, int runs) {
-    KoeajoRun run;
+    // Runs without trouble first; a car that meets trouble on every run
+    // (tyres worn through) is predicted from the runs it finished all the same.
+    KoeajoRun clean, troubled;
+    int cleanRuns = 0, troubledRuns = 0;
     SilentHost host;
-    int reached = 0;
-    for (int i = 0; i < runs * kMostTriesPerRun && reached < runs; ++i) {
+    for (int i = 0; i < runs * kMostTriesPerRun && cleanRuns < runs; ++i) {
         GameRecord r = car;
         ReadyForTheRun(r);
         SeededRandom random(kKoeajoSeed + static_cast<std::uint64_t>(i));
@@ -67,21 +69,23 @@ KoeajoRun PredictQuarterMile(const GameRecord& car, const Folder& folder, int ru
         SetUpQuarterMile(cx);
         DriveQuarterMile(cx);
         const SlipResult result = QuarterMileSlipResult(r);
-        // A breakdown or a burst tyre says nothing of the part: such runs
-        // are run again.
-        if (!result.reached || !r.tie.Rikki.empty()) continue;
+        if (!result.reached) continue;
+        const bool trouble = !r.tie.Rikki.empty();
+        KoeajoRun& run = trouble ? troubled : clean;
+        int& count = trouble ? troubledRuns : cleanRuns;
         run.time += result.time;
         run.speed += result.topSpeed;
-        if (reached == 0)
-            run.curve = MakeSlip(r.tie.slip, SlipRace::QuarterMile, result).playerCurve;
-        ++reached;
+        if (count == 0) run.curve = MakeSlip(r.tie.slip, SlipRace::QuarterMile, result).playerCurve;
+        ++count;
     }
-    run.reached = reached > 0;
+    KoeajoRun& run = cleanRuns > 0 ? clean : troubled;
+    const int count = cleanRuns > 0 ? cleanRuns : troubledRuns;
+    run.reached = count > 0;
     if (run.reached) {
-        run.time /= reached;
-        run.speed /= reached;
+        run.time /= count;
+        run.speed /= count;
     }
-    return run;
+    return std::move(run);
 }
 
 namespace {

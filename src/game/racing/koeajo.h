@@ -25,7 +25,8 @@ inline constexpr int kKoeajoLaunchRevs = 24;
 void DriveQuarterMile(Context& cx);
 
 // The quarter mile the car of `car` would run without trouble on the way (no
-// breakdown, no burst tyre), from copies of it; `car` itself is not touched.
+// breakdown, no burst tyre; a car that always meets some is predicted with
+// it), from copies of it; `car` itself is not touched.
 KoeajoRun PredictQuarterMile(const GameRecord& car, const Folder& folder, int runs = kKoeajoRuns);
 
 // "Koeajo" on the parts screen, for the part chosen there.

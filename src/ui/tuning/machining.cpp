@@ -2,6 +2,9 @@
 
 #include <QSignalBlocker>
 
+#include "game/racing/koeajo.h"
+#include "game/tuning/koeajo.h"
+#include "ui/common/drop_down.h"
 #include "ui/common/screen.h"
 #include "ui/common/text.h"
 
@@ -67,21 +70,30 @@ constexpr int kBoxHeight = 375;
 QString Caption(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::tasapaino: return Q(v.tasapainoCaption);
-        case MachiningJob::avarrettu: return Q(v.avarrettuCaption);
-        case MachiningJob::venttiilit: return Q(v.venttiilitCaption);
-        case MachiningJob::männät: return Q(v.männätCaption);
-        default: return Q(JobInfo(job).caption);
+        case MachiningJob::tasapaino:
+            return Q(v.tasapainoCaption);
+        case MachiningJob::avarrettu:
+            return Q(v.avarrettuCaption);
+        case MachiningJob::venttiilit:
+            return Q(v.venttiilitCaption);
+        case MachiningJob::männät:
+            return Q(v.männätCaption);
+        default:
+            return Q(JobInfo(job).caption);
     }
 }
 
 bool Shown(const GameRecord& g, MachiningJob job) {
     const VorstiState& v = g.Vorsti;
     switch (job) {
-        case MachiningJob::ahto: return v.ahtoVisible;
-        case MachiningJob::sips: return v.sipsVisible;
-        case MachiningJob::ilokaasu: return v.ilokaasuVisible;
-        default: return true;
+        case MachiningJob::ahto:
+            return v.ahtoVisible;
+        case MachiningJob::sips:
+            return v.sipsVisible;
+        case MachiningJob::ilokaasu:
+            return v.ilokaasuVisible;
+        default:
+            return true;
     }
 }
 
@@ -143,6 +155,32 @@ MachiningPanel::MachiningPanel(Session& session, QWidget* panel) : session_(sess
     Command11_->setCursor(Qt::PointingHandCursor);
     QObject::connect(Command11_, &QPushButton::clicked, Command11_,
                      [this] { session_.act(CloseMachining); });
+
+    // The test drive: a job still to buy is chosen below the boxes, and
+    // "Koeajo" shows what it would do before it is bought.
+    koeajoJob_ = new DropDown(panel);
+    koeajoJob_->setObjectName(QStringLiteral("KoeajoTyö"));
+    koeajoJob_->setGeometry(Px(720), Px(5640), Px(kBoxWidth), Px(kBoxHeight));
+    koeajoJob_->setAccessibleName(QString::fromUtf8("Koeajon työstö"));
+    koeajoJob_->setPlaceholderText(QString::fromUtf8("Koeajon työstö"));
+    koeajoJob_->setToolTip(
+        QString::fromUtf8("Valitse työstö, jonka vaikutuksen haluat nähdä ennen ostoa"));
+    QObject::connect(koeajoJob_, &QComboBox::activated, koeajoJob_, [this](int index) {
+        const int job = koeajoJob_->itemData(index).toInt();
+        session_.act([job](Context& cx) { ChooseKoeajoJob(cx, job); });
+    });
+    Koeajo_ = new QPushButton(QStringLiteral("Koeajo"), panel);
+    Koeajo_->setObjectName(QStringLiteral("KoeajoTyöstö"));
+    Koeajo_->setAccessibleName(Koeajo_->text());
+    Koeajo_->setToolTip(
+        QString::fromUtf8("Katso mitä valittu työstö tekee autollesi ennen kuin ostat sen"));
+    Koeajo_->setFont(closeFont);
+    Koeajo_->setGeometry(Px(720 + kBoxWidth + 120), Px(5640), Px(1215), Px(kBoxHeight));
+    Koeajo_->setCursor(Qt::PointingHandCursor);
+    Koeajo_->hide();
+    QObject::connect(Koeajo_, &QPushButton::clicked, Koeajo_,
+                     [this] { session_.act(OpenJobKoeajo); });
+    koeajo_ = new KoeajoPanel(session, panel, KoeajoState::Source::machining, 2040, 660);
 }
 
 void MachiningPanel::refresh(const GameRecord& g) {
@@ -159,6 +197,32 @@ void MachiningPanel::refresh(const GameRecord& g) {
         box->setEnabled(state.enabled);
         box->setVisible(Shown(g, info.job));
     }
+
+    // The chooser lists the jobs on offer, each with its caption.
+    QStringList captions;
+    QList<int> jobs;
+    for (const MachiningJobInfo& info : MachiningJobs()) {
+        if (!KoeajoJobOffered(g, info.job)) continue;
+        captions << Caption(g, info.job);
+        jobs << static_cast<int>(info.job);
+    }
+    {
+        const QSignalBlocker block(koeajoJob_);
+        bool same = koeajoJob_->count() == captions.size();
+        for (int i = 0; same && i < captions.size(); ++i)
+            same = koeajoJob_->itemText(i) == captions[i] &&
+                   koeajoJob_->itemData(i).toInt() == jobs[i];
+        if (!same) {
+            koeajoJob_->clear();
+            for (int i = 0; i < captions.size(); ++i) koeajoJob_->addItem(captions[i], jobs[i]);
+        }
+        const int index = koeajoJob_->findData(g.Koeajo.job);
+        if (koeajoJob_->currentIndex() != index) koeajoJob_->setCurrentIndex(index);
+    }
+    const bool chosen = g.Koeajo.job >= 0 && g.Koeajo.job < kMachiningJobCount &&
+                        KoeajoJobOffered(g, static_cast<MachiningJob>(g.Koeajo.job));
+    Koeajo_->setVisible(chosen);
+    koeajo_->refresh(g);
 }
 
 }  // namespace vorsti

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "game/racing/koeajo.h"
+#include "game/tuning/koeajo.h"
 #include "game/tuning/tekniikka.h"
 #include "ui/common/accessible.h"
 #include "ui/common/drop_down.h"
@@ -212,6 +214,17 @@ Tekniikka::Tekniikka(Session& session, QWidget* stage)
     connect(Command25, &QPushButton::clicked, this, [this] { act(SellSpare); });
     connect(Command9, &QPushButton::clicked, this, [this] { act(CloseTekniikka); });
 
+    // The test drive of the chosen part, under its picture; its panel opens
+    // over the lists.
+    Koeajo_ = button(this, "Koeajo", QString::fromUtf8("Koeajo"),
+                     QString::fromUtf8("Katso mitä valittu osa tekee autollesi ennen kuin ostat "
+                                       "tai asennat sen"),
+                     4440, 3480, 1695, kBottomHeight);
+    Koeajo_->setCursor(Qt::PointingHandCursor);
+    Koeajo_->hide();
+    connect(Koeajo_, &QPushButton::clicked, this, [this] { act(OpenPartKoeajo); });
+    koeajo_ = new KoeajoPanel(session, this, KoeajoState::Source::part, kFittedX, kRowTop);
+
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1_, &QTimer::timeout, this, [this] { showFitted(); });
@@ -324,6 +337,8 @@ void Tekniikka::refresh() {
         const QSignalBlocker block(Hinnalla_);
         Hinnalla_->setText(Q(t.Hinnalla));
     }
+    Koeajo_->setVisible(KoeajoPartChosen(g()));
+    koeajo_->refresh(g());
 }
 
 void Tekniikka::paintEvent(QPaintEvent* e) {

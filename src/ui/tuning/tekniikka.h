@@ -14,6 +14,7 @@
 
 #include "game/tuning/part_catalogue.h"
 #include "ui/common/screen.h"
+#include "ui/tuning/koeajo.h"
 
 namespace vorsti {
 
@@ -56,6 +57,8 @@ private:
     QWidget* Kysymys_;
     QLineEdit* Hinnalla_;
     QTimer* Timer1_;
+    QPushButton* Koeajo_;
+    KoeajoPanel* koeajo_;
 };
 
 }  // namespace vorsti

@@ -233,6 +233,17 @@ TEST_F(KoeajoTest, AJobShowsItsFiguresAndCloses) {
     EXPECT_EQ(g.Koeajo.job, static_cast<int>(MachiningJob::kori));
 }
 
+// Tyres worn through burst on every run: the prediction is still made, from
+// the runs as they went, and it is slower than with tyres that hold.
+TEST_F(KoeajoTest, ACarThatAlwaysMeetsTroubleIsStillPredicted) {
+    const KoeajoRun fresh = PredictQuarterMile(g, folder);
+    g.Rengaskunto = 0;
+    const KoeajoRun worn = PredictQuarterMile(g, folder);
+    ASSERT_TRUE(fresh.reached);
+    ASSERT_TRUE(worn.reached);
+    EXPECT_GT(worn.time, fresh.time);
+}
+
 // The prediction against real races of the same car: the game's own launch
 // and race with a random source of their own, driven the same way.
 TEST_F(KoeajoTest, ThePredictionLandsOnWhatRealRacesRun) {
