@@ -1,5 +1,7 @@
 #include "game/racing/koeajo.h"
 
+#include <algorithm>
+
 #include "game/core/quiet_run.h"
 #include "game/core/recalculation.h"
 #include "game/racing/quarter_mile.h"
@@ -41,7 +43,7 @@ void HoldRevs(Context& cx) {
 
 }  // namespace
 
-void DriveQuarterMile(Context& cx) {
+void DriveQuarterMile(Context& cx, bool stopAtTrouble) {
     TieState& t = cx.g.tie;
     int ticks = 0;
     while (t.Timer2.running() && !t.Tulos && ++ticks < kMostTicks) {
@@ -52,40 +54,73 @@ void DriveQuarterMile(Context& cx) {
         }
         PreStartTick(cx);
     }
-    while (t.Timer1.running() && !t.Tulos && ++ticks < kMostTicks) RaceTick(cx);
+    while (t.Timer1.running() && !t.Tulos && ++ticks < kMostTicks) {
+        if (stopAtTrouble && !t.Rikki.empty()) return;
+        RaceTick(cx);
+    }
 }
 
-KoeajoRun PredictQuarterMile(const GameRecord& car, const Folder& folder, int runs) {
-    // Runs without trouble first; a car that meets trouble on every run
-    // (tyres worn through) is predicted from the runs it finished all the same.
-    KoeajoRun clean, troubled;
-    int cleanRuns = 0, troubledRuns = 0;
+namespace {
+
+// One run on a copy of `car` with the draws of `seed`: how it ended, and
+// whether it met trouble on the way.
+struct Run {
+    SlipResult result;
+    bool trouble = false;
+    std::vector<std::pair<double, double>> curve;
+};
+
+Run RunOnce(const GameRecord& car, const Folder& folder, std::uint64_t seed, bool stopAtTrouble) {
+    GameRecord r = car;
+    ReadyForTheRun(r);
+    SeededRandom random(seed);
     SilentHost host;
-    for (int i = 0; i < runs * kMostTriesPerRun && cleanRuns < runs; ++i) {
-        GameRecord r = car;
-        ReadyForTheRun(r);
-        SeededRandom random(kKoeajoSeed + static_cast<std::uint64_t>(i));
-        Context cx{r, random, host, folder};
-        SetUpQuarterMile(cx);
-        DriveQuarterMile(cx);
-        const SlipResult result = QuarterMileSlipResult(r);
-        if (!result.reached) continue;
-        const bool trouble = !r.tie.Rikki.empty();
-        KoeajoRun& run = trouble ? troubled : clean;
-        int& count = trouble ? troubledRuns : cleanRuns;
-        run.time += result.time;
-        run.speed += result.topSpeed;
-        if (count == 0) run.curve = MakeSlip(r.tie.slip, SlipRace::QuarterMile, result).playerCurve;
+    Context cx{r, random, host, folder};
+    SetUpQuarterMile(cx);
+    DriveQuarterMile(cx, stopAtTrouble);
+    Run run;
+    run.result = QuarterMileSlipResult(r);
+    run.trouble = !r.tie.Rikki.empty();
+    if (run.result.reached)
+        run.curve = MakeSlip(r.tie.slip, SlipRace::QuarterMile, run.result).playerCurve;
+    return run;
+}
+
+}  // namespace
+
+KoeajoRun PredictQuarterMile(const GameRecord& car, const Folder& folder, int runs) {
+    // Runs without trouble: one that meets some is left there (a car that
+    // broke down may crawl for ages) and another is run in its place.
+    KoeajoRun predicted;
+    int count = 0;
+    const auto add = [&](Run& run) {
+        predicted.time += run.result.time;
+        predicted.speed += run.result.topSpeed;
+        if (count == 0) predicted.curve = std::move(run.curve);
         ++count;
+    };
+    int tried = 0;
+    for (; tried < runs * kMostTriesPerRun && count < runs; ++tried) {
+        // As many runs as asked and every one in trouble: more would be too.
+        if (tried >= runs && count == 0) break;
+        Run run = RunOnce(car, folder, kKoeajoSeed + static_cast<std::uint64_t>(tried), true);
+        if (run.result.reached && !run.trouble) add(run);
     }
-    KoeajoRun& run = cleanRuns > 0 ? clean : troubled;
-    const int count = cleanRuns > 0 ? cleanRuns : troubledRuns;
-    run.reached = count > 0;
-    if (run.reached) {
-        run.time /= count;
-        run.speed /= count;
+    // A car that meets trouble on every run (tyres worn through) is predicted
+    // from those runs as they went, to the end; half as many, as such runs
+    // are long.
+    if (count == 0) {
+        for (int i = 0; i < std::max(1, runs / 2); ++i) {
+            Run run = RunOnce(car, folder, kKoeajoSeed + static_cast<std::uint64_t>(i), false);
+            if (run.result.reached) add(run);
+        }
     }
-    return std::move(run);
+    predicted.reached = count > 0;
+    if (predicted.reached) {
+        predicted.time /= count;
+        predicted.speed /= count;
+    }
+    return predicted;
 }
 
 namespace {

@@ -11,7 +11,8 @@
 
 namespace vorsti {
 
-// How many runs a prediction averages, and the seed of the first; the same
+// How many runs a prediction averages (a clean run differs from the next by
+// a race tick at most, so a few do), and the seed of the first; the same
 // seeds before and after, so the difference is the part's.
 inline constexpr int kKoeajoRuns = 8;
 inline constexpr std::uint64_t kKoeajoSeed = 0x6b6f65616a6fULL;
@@ -21,8 +22,9 @@ inline constexpr int kKoeajoLaunchRevs = 24;
 
 // Drives the quarter mile set up on `cx` to its end as a good driver would:
 // the revs held in the band, the launch at the green light, no nitrous (the
-// gears change themselves). Ends at the result, however the race ends.
-void DriveQuarterMile(Context& cx);
+// gears change themselves). Ends at the result, however the race ends, or
+// with `stopAtTrouble` at the first breakdown or burst tyre.
+void DriveQuarterMile(Context& cx, bool stopAtTrouble = false);
 
 // The quarter mile the car of `car` would run without trouble on the way (no
 // breakdown, no burst tyre; a car that always meets some is predicted with
