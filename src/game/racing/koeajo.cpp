@@ -167,11 +167,10 @@ void OpenJobKoeajo(Context& cx) {
     if (index < 0 || index >= kMachiningJobCount) return;
     const MachiningJob job = static_cast<MachiningJob>(index);
     if (!KoeajoJobOffered(cx.g, job)) return;
-    Look(cx, KoeajoState::Source::machining, std::string(JobInfo(job).caption),
-         [job](Context& copy) {
-             DoJobOnCopy(copy, job);
-             return std::string();
-         });
+    Look(cx, KoeajoState::Source::machining, KoeajoJobName(job), [job](Context& copy) {
+        DoJobOnCopy(copy, job);
+        return std::string();
+    });
 }
 
 }  // namespace vorsti

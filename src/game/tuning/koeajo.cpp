@@ -94,6 +94,18 @@ void ChooseKoeajoJob(Context& cx, int job) {
     cx.g.Koeajo.job = valid ? job : -1;
 }
 
+bool KoeajoShown(const GameRecord& g, KoeajoState::Source source) {
+    const KoeajoState& k = g.Koeajo;
+    if (!k.open || k.source != source) return false;
+    if (source == KoeajoState::Source::part)
+        return g.Tekniikka.visible && KoeajoPartChosen(g) && g.Tekniikka.text2 == k.subject;
+    if (k.job < 0 || k.job >= kMachiningJobCount) return false;
+    const MachiningJob job = static_cast<MachiningJob>(k.job);
+    return g.Vorsti.työstö && KoeajoJobOffered(g, job) && KoeajoJobName(job) == k.subject;
+}
+
+std::string KoeajoJobName(MachiningJob job) { return std::string(JobInfo(job).caption); }
+
 void CloseKoeajo(Context& cx) { cx.g.Koeajo.open = false; }
 
 }  // namespace vorsti

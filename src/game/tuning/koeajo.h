@@ -31,6 +31,13 @@ void DoJobOnCopy(Context& cx, MachiningJob job);
 // The machining panel's job chooser: a job index, or -1 for none. A job
 // that is not offered chooses nothing.
 void ChooseKoeajoJob(Context& cx, int job);
+// Whether the test drive panel of `source` shows: it is open and what it
+// looked at is still the part or the job chosen (once bought, or with another
+// chosen, its figures would be old).
+bool KoeajoShown(const GameRecord& g, KoeajoState::Source source);
+// What a job is called on the test drive panel.
+std::string KoeajoJobName(MachiningJob job);
+
 // "Sulje" on the test drive panel.
 void CloseKoeajo(Context& cx);
 

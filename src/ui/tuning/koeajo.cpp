@@ -126,7 +126,7 @@ KoeajoPanel::KoeajoPanel(Session& session, QWidget* parent, KoeajoState::Source 
 
 void KoeajoPanel::refresh(const GameRecord& g) {
     const KoeajoState& k = g.Koeajo;
-    const bool shown = k.open && k.source == source_;
+    const bool shown = KoeajoShown(g, source_);
     if (shown) {
         SetText(title_, QStringLiteral("Koeajo: ") + Q(k.subject));
         const std::array<std::pair<QString, QString>, kRows> values = {{

@@ -233,6 +233,40 @@ TEST_F(KoeajoTest, AJobShowsItsFiguresAndCloses) {
     EXPECT_EQ(g.Koeajo.job, static_cast<int>(MachiningJob::kori));
 }
 
+// The panel shows only while what it looked at is still chosen: buying the
+// part, choosing another or buying the job leaves its figures behind.
+TEST_F(KoeajoTest, ThePanelGoesWhenItsChoiceDoes) {
+    using S = KoeajoState::Source;
+    ChooseOfferedTurbo(g);
+    OpenPartKoeajo(cx);
+    EXPECT_TRUE(KoeajoShown(g, S::part));
+    EXPECT_FALSE(KoeajoShown(g, S::machining));
+    g.Tekniikka.text2 = "Saksalainen turbo";
+    EXPECT_FALSE(KoeajoShown(g, S::part));
+    ChooseOfferedTurbo(g);
+    EXPECT_TRUE(KoeajoShown(g, S::part));
+    g.Tekniikka.visible = false;
+    EXPECT_FALSE(KoeajoShown(g, S::part));
+    g.Tekniikka.visible = true;
+    g.Raha = 5000;
+    g.Tekniikka.automaatti = 1;
+    random.fallback = 0.5;
+    BuyPart(cx);
+    ASSERT_EQ(g.Turbo, kTurbo);
+    EXPECT_FALSE(KoeajoShown(g, S::part));
+
+    g.Vorsti.työstö = true;
+    ChooseKoeajoJob(cx, static_cast<int>(MachiningJob::kori));
+    OpenJobKoeajo(cx);
+    EXPECT_TRUE(KoeajoShown(g, S::machining));
+    ChooseKoeajoJob(cx, static_cast<int>(MachiningJob::kytkin));
+    EXPECT_FALSE(KoeajoShown(g, S::machining));
+    ChooseKoeajoJob(cx, static_cast<int>(MachiningJob::kori));
+    EXPECT_TRUE(KoeajoShown(g, S::machining));
+    MachiningPressed(cx, MachiningJob::kori);
+    EXPECT_FALSE(KoeajoShown(g, S::machining));
+}
+
 // Tyres worn through burst on every run: the prediction is still made, from
 // the runs as they went, and it is slower than with tyres that hold.
 TEST_F(KoeajoTest, ACarThatAlwaysMeetsTroubleIsStillPredicted) {
