@@ -8,7 +8,7 @@
 # fault, then keep the input in tests/fuzz/regressions/<target>/ so that
 # every test run replays it.
 # Needs: clang and libclang-rt-14-dev (apt-get install clang libclang-rt-14-dev), and
-# qt6-base-dev for the car-picture target.
+# qt6-base-dev for the car-picture and decoded-picture targets.
 # Usage: scripts/fuzz.sh [target...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +19,8 @@ out=${FUZZ_BUILD_DIR:-build-fuzz}
 game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
 ((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header garage
-                               wav_sample music_module saved_game topten car_picture statistics)
+                               wav_sample music_module saved_game topten car_picture statistics
+                               decoded_picture)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
