@@ -39,7 +39,7 @@ void RestoreDefaultKeys(Context& cx);
 
 // The texts the player reads.
 inline constexpr const char* kKeysDamaged =
-    "Näppäinasetukset (data\\nappaimet.dat) olivat vioittuneet. Kilpailuissa käytetään "
+    "Näppäinasetukset (data/nappaimet.dat) olivat vioittuneet. Kilpailuissa käytetään "
     "oletusnäppäimiä.";
 inline constexpr const char* kKeysNotSaved = "Näppäinasetuksia ei voitu tallentaa.";
 inline constexpr const char* kKeyNotUsable =

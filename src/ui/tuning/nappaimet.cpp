@@ -68,7 +68,11 @@ Nappaimet::Nappaimet(Session& session, QWidget* stage)
     Toiminnot_->setToolTip(QStringLiteral("Valitse toiminto, jolle haluat uuden näppäimen"));
     Toiminnot_->setSelectionMode(QAbstractItemView::SingleSelection);
     Toiminnot_->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 0; i < kRaceActionCount; ++i) Toiminnot_->addItem(QString());
+    // Room around the rows, so the focus frame covers none of them.
+    Toiminnot_->setSpacing(3);
+    // Every row is there from the start, so the list never scrolls.
+    for (std::size_t i = 0; i < kRaceActionCount; ++i)
+        Toiminnot_->addItem(RowText(g().näppäimet, static_cast<RaceAction>(i)));
     connect(Toiminnot_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) act([row](Context& cx) { ChooseKeyAction(cx, row); });
     });
@@ -91,8 +95,9 @@ Nappaimet::Nappaimet(Session& session, QWidget* stage)
         act([key](Context& cx) { NewKeyPressed(cx, key); });
     });
     Odotus_->setObjectName(QStringLiteral("Odotus"));
-    Odotus_->setGeometry(Px(kLeft), Px(3960), Px(kInner), Px(420));
+    Odotus_->setGeometry(Px(kLeft), Px(3900), Px(kInner), Px(630));
     Odotus_->setAlignment(Qt::AlignCenter);
+    Odotus_->setWordWrap(true);  // the longest action's name takes two lines
     Odotus_->setFont(bold);
     Odotus_->setAutoFillBackground(true);
     QPalette wait = Odotus_->palette();
@@ -138,6 +143,8 @@ void Nappaimet::refresh() {
         const QSignalBlocker block(Toiminnot_);
         Toiminnot_->setCurrentRow(n.valittu);
     }
+    // All rows fit: the first stays at the top, whole.
+    Toiminnot_->scrollToTop();
 
     // While the panel waits for a key, the prompt holds the keyboard and the
     // rest stands still.
