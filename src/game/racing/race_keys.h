@@ -2,6 +2,8 @@
 // The keys of both races as the player set them: read at the start, turned
 // into each race's own keys on the road, and changed on the keys panel
 // `Näppäimet` of the car settings.
+#include <string>
+
 #include "game/core/context.h"
 #include "game/core/race_key_table.h"
 
