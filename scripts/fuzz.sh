@@ -20,7 +20,7 @@ game=${VORSTI_BUILD_DIR:-build}/game
 targets=("$@")
 ((${#targets[@]})) || targets=(text_file settings division_names folder_lookup picture_header garage
                                wav_sample music_module saved_game topten car_picture statistics
-                               decoded_picture)
+                               decoded_picture race_keys)
 
 cmake -S tests/fuzz -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
@@ -42,6 +42,7 @@ seed() {  # target, max bytes, files...
 shopt -s nullglob globstar nocaseglob
 seed text_file 4096 "$game"/data/*.* "$game"/Ohjekirja.htm
 seed settings 256 "$game"/data/*.dat
+seed race_keys 256 "$game"/data/nappaimet.dat
 seed division_names 4096 "$game"/data/*.div
 seed folder_lookup 256
 seed garage 4096 "$game"/Data/Talli/*.tal

@@ -8,10 +8,10 @@
 #include "ui/cars/edit.h"
 #include "ui/cars/kauppa.h"
 #include "ui/money/spon.h"
-#include "ui/racing/pitka.h"
 #include "ui/racing/cup.h"
 #include "ui/racing/maailma.h"
 #include "ui/racing/osa.h"
+#include "ui/racing/pitka.h"
 #include "ui/racing/taulukko.h"
 #include "ui/racing/tie.h"
 #include "ui/racing/veikkaus.h"
@@ -22,6 +22,7 @@
 #include "ui/shell/topten.h"
 #include "ui/shell/vorsti.h"
 #include "ui/tuning/lehti.h"
+#include "ui/tuning/nappaimet.h"
 #include "ui/tuning/saadot.h"
 #include "ui/tuning/tekniikka.h"
 
@@ -74,6 +75,9 @@ void OfferScreens(Session& session, QWidget* stage) {
     // The driver's statistics, from the garage panel.
     session.addScreenOnDemand([](const GameRecord& g) { return g.Tilasto.visible; },
                               [&session, stage] { new Tilasto(session, stage); });
+    // The race keys, from the car settings.
+    session.addScreenOnDemand([](const GameRecord& g) { return g.Näppäimet.visible; },
+                              [&session, stage] { new Nappaimet(session, stage); });
     // The completion screen, once every trophy is won.
     session.addScreenOnDemand([](const GameRecord& g) { return g.Loppu.visible; },
                               [&session, stage] { new Loppu(session, stage); });

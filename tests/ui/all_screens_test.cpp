@@ -31,6 +31,7 @@
 #include "game/racing/maailma.h"
 #include "game/racing/osa.h"
 #include "game/racing/quarter_mile.h"
+#include "game/racing/race_keys.h"
 #include "game/shell/tilasto.h"
 #include "game/tuning/lehti.h"
 #include "game/tuning/machining.h"
@@ -880,6 +881,39 @@ TEST(ScreensPreparedEarly, WaitForTheHubAndForARaceToEnd) {
     session.act([](Context& cx) { cx.g.tie.Timer1.stop(); });
     for (int i = 0; i < 100 && !session.everyScreenBuilt(); ++i) runLoop(20);
     EXPECT_TRUE(session.everyScreenBuilt());
+}
+
+// The keys panel of the car settings: its controls stand up named, each row
+// is heard with its key, and the prompt of a wait is read as it shows.
+TEST_P(EveryWay, AScreenReaderHearsTheKeysPanel) {
+    stage.show();
+    session.act(NewGame);
+    for (int i = 0; i < 2 * kLoadingTicks && !session.g().Vorsti.visible; ++i)
+        session.act(LoadingTick);
+    atTheHub();
+    session.act([](Context& cx) { cx.g.Vorsti.Auto = "Picture2"; });
+    session.act(OpenSäädöt);
+    auto* open = qobject_cast<QAbstractButton*>(Find(session, "Säädöt", "Näppäimet"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(SpokenName(open), QStringLiteral("Näppäimet"));
+    open->click();
+    for (const char* control :
+         {"Label1", "Toiminnot", "Ohje", "Odotus", "Vaihda", "Oletukset", "Sulje"})
+        EXPECT_NE(Find(session, "Näppäimet", control), nullptr) << control;
+    ExpectReadable(session, stage, "keys panel");
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(Find(session, "Näppäimet", "Toiminnot"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), int(kRaceActionCount));
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name),
+              QStringLiteral("Kierrokset ennen lähtöä (varttimaili): Nuoli ylös"));
+
+    Find(session, "Näppäimet", "Vaihda")->setFocus();
+    qobject_cast<QAbstractButton*>(Find(session, "Näppäimet", "Vaihda"))->click();
+    ASSERT_TRUE(session.g().Näppäimet.odottaa);
+    ExpectReadable(session, stage, "keys panel waiting");
+    EXPECT_EQ(SpokenName(Find(session, "Näppäimet", "Odotus")),
+              QStringLiteral("Paina uutta näppäintä toiminnolle Lähtö (Esc peruu)"));
 }
 
 }  // namespace

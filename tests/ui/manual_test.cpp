@@ -23,8 +23,8 @@
 #include "game/shell/asetukset.h"
 #include "game/shell/tilasto.h"
 #include "screen_fixture.h"
-#include "ui/common/pictures.h"
 #include "stock_car.h"
+#include "ui/common/pictures.h"
 
 namespace vorsti {
 namespace {
@@ -190,7 +190,7 @@ TEST(Manual, NamesOnlyTheGamesOwnFilesAndNoLostFeatures) {
         EXPECT_FALSE(html.contains(QString::fromUtf8(never), Qt::CaseInsensitive)) << never;
     // What a newcomer needs and the game has.
     for (const char* topic : {"Tauko", "Aikakortti", "Tilastot", "Myy auto", "Vakio kierrokset",
-                              "Tallenna kuvana", "Palauta edellinen"})
+                              "Tallenna kuvana", "Palauta edellinen", "Säädöt → Näppäimet"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
 }
 

@@ -10,6 +10,7 @@
 #include "game/record/anim_state.h"
 #include "game/record/asetukset_state.h"
 #include "game/record/kauppa_state.h"
+#include "game/record/keys_state.h"
 #include "game/record/koeajo_state.h"
 #include "game/record/loppu_state.h"
 #include "game/record/pause_state.h"
@@ -76,6 +77,8 @@ struct GameRecord {
     bool Resovaihdettu = false;
     RaceWorking race;
     PauseState tauko;  // a race held with P
+    // The keys of both races, from their own settings file.
+    RaceKeys näppäimet;
 
     // The screens.
     AlkuState Alku;
@@ -99,6 +102,8 @@ struct GameRecord {
     SponState spon;
     TilastoState Tilasto;  // the driver's statistics panel
     KoeajoState Koeajo;    // the test drive over the parts screen or the machining panel
+    // The keys panel of the car settings.
+    NäppäimetState Näppäimet;
     // The intro program's window (the intro runs the same record).
     AnimState Anim;
 };

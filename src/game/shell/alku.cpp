@@ -5,6 +5,7 @@
 #include "game/core/numbers.h"
 #include "game/core/settings_files.h"
 #include "game/core/sound.h"
+#include "game/racing/race_keys.h"
 #include "game/saves/save_folder.h"
 #include "game/saves/statistics_file.h"
 #include "game/shell/asetukset.h"
@@ -309,6 +310,7 @@ void AlkuStartUp(Context& cx) {
     if (!pictures) StartUpProblem(cx);
 
     ReadSettingsFile(cx);
+    ReadRaceKeys(cx);
     // A save the program was killed in the middle of leaves its temporaries;
     // they go now, not only when the saved games are next looked at.
     TidySavedGames(cx.folder);

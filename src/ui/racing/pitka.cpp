@@ -9,9 +9,11 @@
 
 #include "game/racing/pause.h"
 #include "game/racing/pitka.h"
+#include "game/racing/race_keys.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
+#include "ui/racing/key_codes.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
@@ -39,23 +41,6 @@ const char* LightPicture(StartLight l) {
     return "/kuvat/kisa/musta.png";
 }
 
-PitkäKey KeyOf(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return PitkäKey::Left;
-        case Qt::Key_Right:
-            return PitkäKey::Right;
-        case Qt::Key_Space:
-            return PitkäKey::Space;
-        case Qt::Key_Escape:
-            return PitkäKey::Esc;
-        case Qt::Key_Control:
-            return PitkäKey::Ctrl;
-        default:
-            return PitkäKey::Other;
-    }
-}
-
 QColor Rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // Twips on the road to pixels in the widget; far-off positions are clamped
@@ -81,12 +66,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_P) {
-            // A held key must not flick the pause on and off.
-            if (!e->isAutoRepeat()) session_.act(ToggleThousandPause);
-            e->accept();
-            return;
-        }
         // The road keeps the keyboard, so Enter presses the button beside it.
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             auto* abort = parentWidget()->findChild<QPushButton*>(QString::fromUtf8("Keskeytä"));
@@ -96,12 +75,14 @@ protected:
                 return;
             }
         }
-        const PitkäKey key = KeyOf(e->key());
-        if (key == PitkäKey::Other) {
+        // The player's keys, as set on the keys panel.
+        const KeyCode key = KeyCodeOf(e->key());
+        if (!ThousandUsesKey(session_.g().näppäimet, key)) {
             QWidget::keyPressEvent(e);
             return;
         }
-        session_.act([key](Context& cx) { ThousandKey(cx, key); });
+        const bool repeat = e->isAutoRepeat();
+        session_.act([key, repeat](Context& cx) { ThousandKeyPressed(cx, key, repeat); });
         e->accept();
     }
 
@@ -238,7 +219,8 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     connect(Keskeytä_, &QPushButton::clicked, this, [this] { act(AbortThousandFromPause); });
 
     const ResultPanel panel = BuildResultPanel(
-        this, {3420, 280, 2, QStringLiteral("Pitkänkisan aika:          sek"), "Huippunopeus", 250});
+        this,
+        {3420, 280, 2, QStringLiteral("Pitkänkisan aika:          sek"), "Huippunopeus", 250});
     Tulos_ = panel.Tulos;
     Voittaja_ = panel.Voittaja;
     Loppuaika_ = panel.Loppuaika;

@@ -10,10 +10,12 @@
 
 #include "game/racing/pause.h"
 #include "game/racing/quarter_mile.h"
+#include "game/racing/race_keys.h"
 #include "game/racing/season.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
+#include "ui/racing/key_codes.h"
 #include "ui/racing/pause_overlay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
@@ -55,21 +57,6 @@ const char* LightPicture(StartLight l) {
     return "/kuvat/kisa/musta.png";
 }
 
-RaceKey KeyOf(int key) {
-    switch (key) {
-        case Qt::Key_Space:
-            return RaceKey::Space;
-        case Qt::Key_Up:
-            return RaceKey::Up;
-        case Qt::Key_Control:
-            return RaceKey::Ctrl;
-        case Qt::Key_Escape:
-            return RaceKey::Esc;
-        default:
-            return RaceKey::Other;
-    }
-}
-
 }  // namespace
 
 // The road: everything on it is drawn here from the record, and it keeps the
@@ -99,24 +86,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_P) {
-            // A held key must not flick the pause on and off.
-            if (!e->isAutoRepeat()) session_.act(ToggleQuarterMilePause);
-            e->accept();
-            return;
-        }
         // The road keeps the keyboard, so Enter presses the button on it.
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Keskeytä->isVisible()) {
             if (!e->isAutoRepeat()) Keskeytä->click();
             e->accept();
             return;
         }
-        const RaceKey key = KeyOf(e->key());
-        if (key == RaceKey::Other) {
+        // The player's keys, as set on the keys panel.
+        const KeyCode key = KeyCodeOf(e->key());
+        if (!QuarterMileUsesKey(session_.g().näppäimet, key)) {
             QWidget::keyPressEvent(e);
             return;
         }
-        session_.act([key](Context& cx) { QuarterMileKey(cx, key); });
+        const bool repeat = e->isAutoRepeat();
+        session_.act([key, repeat](Context& cx) { QuarterMileKeyPressed(cx, key, repeat); });
         e->accept();
     }
 
@@ -337,7 +320,8 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     katu_ = new Katu(session, this);
 
     const ResultPanel panel = BuildResultPanel(
-        this, {3720, 214, 1, QStringLiteral("Varttimailin aika:           sek"), "Huippunopeus2", 230});
+        this,
+        {3720, 214, 1, QStringLiteral("Varttimailin aika:           sek"), "Huippunopeus2", 230});
     Tulos_ = panel.Tulos;
     // The panel stands 75 twips right of the track picture and is as wide:
     // the strip that would hang past the track into the black is not shown.

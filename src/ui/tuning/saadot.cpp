@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "game/racing/race_keys.h"
 #include "game/tuning/saadot.h"
 #include "ui/common/accessible.h"
 #include "ui/common/keyboard.h"
@@ -132,6 +133,10 @@ Saadot::Saadot(Session& session, QWidget* stage) : Screen(session, "Säädöt", 
     Välitykset_->setAccessibleName("Välitykset");
     Välitys_ = label("Välitys", QString(), 4320, 4000, 1455, 240);
     Välitys_->setAlignment(Qt::AlignCenter);
+    // The race keys have a panel of their own.
+    auto* keys = button("Näppäimet", QString::fromUtf8("Näppäimet"), 4320, 3240, 1455, 330);
+    keys->setToolTip(QString::fromUtf8("Vaihda kilpailujen näppäimiä"));
+    connect(keys, &QPushButton::clicked, this, [this] { act(OpenNäppäimet); });
     Command30_ = button("Command30", "Info 5 mk", 4320, 4440, 1455, 330);
     connect(Command30_, &QPushButton::clicked, this, [this] { act(BuyTips); });
     Command1_ = button("Command1", "Sulje", 4320, 4800, 1455, 330);

@@ -3,6 +3,7 @@
 // included; on the start screen the program ends at once.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "game/cars/kauppa.h"
 #include "game/core/news.h"
 #include "game/racing/maailma.h"
+#include "game/racing/race_keys.h"
 #include "game/racing/season.h"
 #include "game/shell/vorsti.h"
 #include "game/tuning/lehti.h"
@@ -286,6 +288,47 @@ TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {
     stage.close();
     EXPECT_TRUE(host.quitCalled);
     EXPECT_TRUE(folder.Exists("/data/mhz.dat"));
+}
+
+// The keys panel over the car settings, from its button there.
+void ShowKeysPanel(Session& s, Stage& stage) {
+    ShowHub(s);
+    s.act(OpenSäädöt);
+    QWidget* säädöt = stage.findChild<QWidget*>(QString::fromUtf8("Säädöt"));
+    QTest::mouseClick(säädöt->findChild<QPushButton*>(QString::fromUtf8("Näppäimet")),
+                      Qt::LeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysPanel, CloseButton,
+    ::testing::Values(CloseCase{"KeysPanel", ShowKeysPanel, "Näppäimet", true},
+                      CloseCase{"KeysPanelWaitingForAKey",
+                                [](Session& s, Stage& stage) {
+                                    ShowKeysPanel(s, stage);
+                                    QWidget* panel =
+                                        stage.findChild<QWidget*>(QString::fromUtf8("Näppäimet"));
+                                    QTest::mouseClick(panel->findChild<QPushButton*>("Vaihda"),
+                                                      Qt::LeftButton);
+                                    ASSERT_TRUE(s.g().Näppäimet.odottaa);
+                                },
+                                "Näppäimet", true}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CloseButton, NoWhileTheKeysPanelWaitsKeepsItWaiting) {
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    ShowKeysPanel(session, stage);
+    session.act(BeginKeyChange);
+    host.answers = {Answer::No};
+    stage.close();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(session.g().Näppäimet.odottaa);
+    EXPECT_EQ(session.g().näppäimet, RaceKeys{});
+    // The key pressed next is still the new one.
+    QWidget* waiting = stage.findChild<QWidget*>("Odotus");
+    ASSERT_EQ(QApplication::focusWidget(), waiting);
+    QTest::keyClick(waiting, Qt::Key_Return);
+    EXPECT_EQ(session.g().näppäimet.of(RaceAction::Launch), KeyCode::Enter);
 }
 
 }  // namespace
