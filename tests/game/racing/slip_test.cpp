@@ -408,7 +408,7 @@ TEST_F(SlipPictureTest, AFolderThatCannotBeWrittenGivesAMessage) {
 // slip agrees with what the race shows.
 
 // The race's clock in seconds after each tick and where both cars were.
-struct Sample {
+struct TickSample {
     double clock;
     double player;
     double opponent;
@@ -416,9 +416,9 @@ struct Sample {
 
 // The time the lane's car reached `mark` must lie within the tick in which
 // the race moved it past the mark.
-void ExpectWithinTheTick(const std::vector<Sample>& samples, bool player, double mark,
+void ExpectWithinTheTick(const std::vector<TickSample>& samples, bool player, double mark,
                          const std::string& shown, double base) {
-    const auto at = [player](const Sample& s) { return player ? s.player : s.opponent; };
+    const auto at = [player](const TickSample& s) { return player ? s.player : s.opponent; };
     for (std::size_t i = 1; i < samples.size(); ++i) {
         if (at(samples[i]) < mark) continue;
         const auto t = SlipFigure(shown);
@@ -439,7 +439,7 @@ TEST(SlipOfGeneratedRaces, TheQuarterMileSlipAgreesWithTheRace) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         GeneratedRace r(seed);
-        std::vector<Sample> samples;
+        std::vector<TickSample> samples;
         const auto sample = [&](GameRecord& g) {
             // The race turns its count into seconds at the end.
             const double count = !g.tie.Tulos      ? Num(g.tie.Loppuaika)
@@ -510,7 +510,7 @@ TEST(SlipOfGeneratedRaces, TheThousandSlipAgreesWithTheRace) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         GeneratedRace r(seed);
-        std::vector<Sample> samples;
+        std::vector<TickSample> samples;
         r.afterTick = [&](GameRecord& g) {
             const double count = !g.pitkä.Tulos    ? Num(g.pitkä.Loppuaika)
                                  : samples.empty() ? 1
