@@ -66,8 +66,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        // The road keeps the keyboard, so Enter presses the button beside it.
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // The player's keys, as set on the keys panel.
+        const KeyCode key = KeyCodeOf(e->key());
+        // The road keeps the keyboard, so Enter presses the button beside it,
+        // unless the player has given Enter to the race.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            !ThousandUsesKey(session_.g().näppäimet, key)) {
             auto* abort = parentWidget()->findChild<QPushButton*>(QString::fromUtf8("Keskeytä"));
             if (abort && abort->isVisible()) {
                 if (!e->isAutoRepeat()) abort->click();
@@ -75,8 +79,6 @@ protected:
                 return;
             }
         }
-        // The player's keys, as set on the keys panel.
-        const KeyCode key = KeyCodeOf(e->key());
         if (!ThousandUsesKey(session_.g().näppäimet, key)) {
             QWidget::keyPressEvent(e);
             return;

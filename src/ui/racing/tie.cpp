@@ -86,14 +86,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        // The road keeps the keyboard, so Enter presses the button on it.
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Keskeytä->isVisible()) {
+        // The player's keys, as set on the keys panel.
+        const KeyCode key = KeyCodeOf(e->key());
+        // The road keeps the keyboard, so Enter presses the button on it,
+        // unless the player has given Enter to the race.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Keskeytä->isVisible() &&
+            !QuarterMileUsesKey(session_.g().näppäimet, key)) {
             if (!e->isAutoRepeat()) Keskeytä->click();
             e->accept();
             return;
         }
-        // The player's keys, as set on the keys panel.
-        const KeyCode key = KeyCodeOf(e->key());
         if (!QuarterMileUsesKey(session_.g().näppäimet, key)) {
             QWidget::keyPressEvent(e);
             return;

@@ -183,6 +183,37 @@ TEST_P(RaceOnChosenKeys, LaunchesOnEnterOnceTheLaunchIsOnEnter) {
     EXPECT_TRUE(over());
 }
 
+// Enter given to the race is the race's: it no longer presses the road's
+// "Keskeytä" button, which would end the race the player is driving.
+TEST_P(RaceOnChosenKeys, EnterGivenToTheRaceNeverGivesUp) {
+    Screen* panel = open();
+    change(panel, int(RaceAction::Nitrous), Qt::Key_Return);
+    QTest::mouseClick(control<QPushButton>(panel, "Sulje"), Qt::LeftButton);
+    session.act(CloseSäädöt);
+
+    const RaceOnKeys& r = GetParam();
+    QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), r.button), Qt::LeftButton);
+    Screen* race = screenNamed(QString::fromUtf8(r.screen));
+    QWidget* road = control<QWidget>(race, r.road);
+    GameRecord& g = session.g();
+    const bool quarter = r.screen == std::string("tie");
+    while (g.race.Lähtölaskuri < (quarter ? 70 : 6))
+        session.act(quarter ? Session::Operation(PreStartTick)
+                            : Session::Operation(ThousandPreStartTick));
+    QTest::keyClick(road, Qt::Key_Space);
+    ASSERT_TRUE(quarter ? g.tie.Timer1.running() : g.pitkä.Timer1.running());
+    // The race puts its button up (the opponent far ahead, say).
+    session.act([quarter](Context& cx) {
+        (quarter ? cx.g.tie.Keskeytä : cx.g.pitkä.Keskeytä) = true;
+    });
+    auto* abort = race->findChild<QPushButton*>(QStringLiteral("Keskeytä"));
+    ASSERT_NE(abort, nullptr);
+    ASSERT_TRUE(abort->isVisible());
+    QTest::keyClick(road, Qt::Key_Return);
+    EXPECT_FALSE(quarter ? g.tie.Tulos : g.pitkä.Tulos) << "Enter gave the race up";
+    EXPECT_TRUE(quarter ? g.tie.Timer1.running() : g.pitkä.Timer1.running());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRaces, RaceOnChosenKeys,
                          ::testing::Values(RaceOnKeys{"QuarterMile", "Command5", "tie", "katu"},
                                            RaceOnKeys{"Thousand", "Command23", "pitkä", "tie"}),
