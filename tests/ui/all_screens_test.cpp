@@ -560,9 +560,9 @@ TEST_F(AllScreens, TheReplayIsReadableAndItsSuljeIsTheOneAReaderFinds) {
     stage.show();
     for (const char* race : {"tie", "pitkä"}) {
         const bool quarter = race == std::string("tie");
-        for (const char* control :
-             {"Uusinta", "UusintaPaneeli", "UusintaOtsikko", "UusintaTilanne", "UusintaTauko",
-              "SuljeUusinta"})
+        const SlipRace which = quarter ? SlipRace::QuarterMile : SlipRace::Thousand;
+        for (const char* control : {"Uusinta", "UusintaPaneeli", "UusintaOtsikko", "UusintaTilanne",
+                                    "UusintaTauko", "SuljeUusinta"})
             EXPECT_NE(Find(session, race, control), nullptr) << race << "." << control;
         session.act([quarter](Context& cx) {
             ScreenState& s = quarter ? static_cast<ScreenState&>(cx.g.tie) : cx.g.pitkä;
@@ -572,10 +572,7 @@ TEST_F(AllScreens, TheReplayIsReadableAndItsSuljeIsTheOneAReaderFinds) {
         ExpectReadable(session, stage, quarter ? "race result" : "1000 m result");
         ASSERT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Uusinta")).size(), 1u);
         Press(Showing(stage, QAccessible::Button, QStringLiteral("Uusinta"))[0]);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ReplayOpen(session.g(), quarter ? SlipRace::QuarterMile : SlipRace::Thousand); },
-            5000))
-            << race;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ReplayOpen(session.g(), which); }, 5000)) << race;
         ExpectReadable(session, stage, quarter ? "replay" : "1000 m replay");
         const auto close = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
         ASSERT_EQ(close.size(), 1u) << race;
@@ -584,10 +581,7 @@ TEST_F(AllScreens, TheReplayIsReadableAndItsSuljeIsTheOneAReaderFinds) {
         // Nothing was run: the replay stands, ready to go on.
         EXPECT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Jatka")).size(), 1u);
         Press(close[0]);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !ReplayOpen(session.g(), quarter ? SlipRace::QuarterMile : SlipRace::Thousand); },
-            5000))
-            << race;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ReplayOpen(session.g(), which); }, 5000)) << race;
         const auto result = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
         ASSERT_EQ(result.size(), 1u) << race;
         EXPECT_EQ(result[0]->object(), Find(session, race, "Command1")) << race;
