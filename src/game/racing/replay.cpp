@@ -18,34 +18,49 @@ double Origin(const SlipState& slip) {
     return std::isfinite(first) ? first : 0.0;
 }
 
-ReplayCar FromPoint(const SlipPoint& p) { return {true, p.distance, p.kmh, p.left, p.top}; }
+// The two traced points of a lane around wall-clock `real` and the share of
+// the way from the first to the second; both the same one before the first
+// and after the last.
+struct Between {
+    const SlipPoint* a;
+    const SlipPoint* b;
+    double share;
+};
+
+Between Around(const std::vector<SlipPoint>& p, double real) {
+    if (real <= p.front().real) return {&p.front(), &p.front(), 0};
+    const auto after = std::upper_bound(p.begin(), p.end(), real,
+                                        [](double r, const SlipPoint& q) { return r < q.real; });
+    if (after == p.end()) return {&p.back(), &p.back(), 0};
+    const SlipPoint& a = *(after - 1);
+    const SlipPoint& b = *after;
+    const double span = b.real - a.real;
+    return {&a, &b, span > 0 ? std::clamp((real - a.real) / span, 0.0, 1.0) : 1.0};
+}
 
 // The lane at wall-clock `real`: on the line before it left, on its last
 // tick after it, in between a steady run from one tick to the next.
-ReplayCar CarAt(const SlipLane& lane, double real, int* frame) {
+ReplayCar CarAt(const SlipLane& lane, double real) {
     const std::vector<SlipPoint>& p = lane.points;
     if (p.empty()) return {false, 0, 0, lane.left, lane.top};
-    if (real < p.front().real) {
-        if (frame) *frame = p.front().frame;
-        ReplayCar line = FromPoint(p.front());
-        line.started = false;
-        line.kmh = 0;
-        return line;
-    }
-    const auto after = std::upper_bound(p.begin(), p.end(), real,
-                                        [](double r, const SlipPoint& q) { return r < q.real; });
-    if (after == p.end()) {
-        if (frame) *frame = p.back().frame;
-        return FromPoint(p.back());
-    }
-    const SlipPoint& a = *(after - 1);
-    const SlipPoint& b = *after;
-    if (frame) *frame = a.frame;
-    const double span = b.real - a.real;
-    const double share = span > 0 ? std::clamp((real - a.real) / span, 0.0, 1.0) : 1.0;
-    const auto mix = [share](double x, double y) { return x + share * (y - x); };
-    return {true, mix(a.distance, b.distance), mix(a.kmh, b.kmh), mix(a.left, b.left),
-            mix(a.top, b.top)};
+    const Between at = Around(p, real);
+    const auto mix = [&at](double SlipPoint::*field) {
+        return at.a->*field + at.share * (at.b->*field - at.a->*field);
+    };
+    const bool started = real >= p.front().real;
+    return {started, mix(&SlipPoint::distance), started ? mix(&SlipPoint::kmh) : 0.0,
+            mix(&SlipPoint::left), mix(&SlipPoint::top)};
+}
+
+// The road under a lane at wall-clock `real`: the frame of the tick before,
+// and the board run on steadily, but not back up the road where a passed
+// board was put up anew far ahead.
+void RoadAt(const SlipLane& lane, double real, ReplayFrame& f) {
+    if (lane.points.empty()) return;
+    const Between at = Around(lane.points, real);
+    f.frame = at.a->frame;
+    f.board = at.b->board <= at.a->board ? at.a->board + at.share * (at.b->board - at.a->board)
+                                         : at.a->board;
 }
 
 SlipState& SlipOf(GameRecord& g, SlipRace race) {
@@ -111,10 +126,16 @@ ReplayFrame ReplayFrameAt(const SlipState& slip, double seconds) {
     ReplayFrame f;
     f.seconds = std::clamp(seconds, 0.0, length);
     const double real = Origin(slip) + f.seconds;
-    int frame = 0;
-    f.player = CarAt(slip.player, real, &frame);
-    f.opponent = CarAt(slip.opponent, real, slip.player.points.empty() ? &frame : nullptr);
-    f.frame = frame;
+    f.player = CarAt(slip.player, real);
+    f.opponent = CarAt(slip.opponent, real);
+    RoadAt(slip.player.points.empty() ? slip.opponent : slip.player, real, f);
+    // The board says what it said then.
+    for (const SlipBoard& b : slip.boards) {
+        if (b.real > real) break;
+        f.boardText = b.text;
+        f.boardColour = b.colour;
+        f.boardBack = b.back;
+    }
     return f;
 }
 

@@ -4,6 +4,7 @@
 // it. A frame is read off the trace for any moment; between two traced ticks
 // a car is where a steady run between them puts it. Playing it draws nothing
 // from the random source and touches only its own state.
+#include <cstdint>
 #include <string>
 
 #include "game/core/context.h"
@@ -28,6 +29,11 @@ struct ReplayFrame {
     ReplayCar player;
     ReplayCar opponent;
     int frame = 0;  // the road frame then (the 1000 m's `Kuva`)
+    // The 1000 m's roadside board: its Top and what it says (no text, no board).
+    double board = 0;
+    std::string boardText;
+    std::uint32_t boardColour = 0;
+    std::uint32_t boardBack = 0;
 };
 
 // The replay runs from the first car leaving the line to the last traced tick.

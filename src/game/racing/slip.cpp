@@ -241,9 +241,11 @@ struct Spot {
     double left = 0;
     double top = 0;
     int frame = 0;
+    double board = 0;
 };
 
 void Place(SlipPoint& p, const Spot& at) {
+    p.board = at.board;
     p.real = at.real;
     p.left = at.left;
     p.top = at.top;
@@ -314,6 +316,16 @@ double ThousandOpponentMetres(const PitkäState& p) {
     return run + (p.vastusBox.Top - p.sinäBox.Top) / kThousandTwipsPerMetre;
 }
 
+// The board's text once it has changed: a board passed and a new one put up.
+void TraceBoard(PitkäState& p) {
+    std::vector<SlipBoard>& boards = p.slip.boards;
+    const bool same = boards.empty()
+                          ? p.text.empty()
+                          : boards.back().text == p.text && boards.back().colour == p.textColour &&
+                                boards.back().back == p.textBack;
+    if (!same) boards.push_back({p.slip.real, p.text, p.textColour, p.textBack});
+}
+
 void SlipThousandLine(PitkäState& p) {
     p.slip.player.left = p.sinäBox.Left;
     p.slip.player.top = p.sinäBox.Top;
@@ -323,7 +335,7 @@ void SlipThousandLine(PitkäState& p) {
 
 void SlipThousandLaunch(PitkäState& p) {
     StartAt(p.slip.player, 0.1 * Num(p.Loppuaika), Clock(p.Loppuaika),
-            {p.slip.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva});
+            {p.slip.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva, p.mainosTop});
     // The first race tick comes after the launch's own interval.
     p.slip.wait = Wait(p.Timer1);
 }
@@ -336,9 +348,10 @@ void SlipThousandOpponentEarly(PitkäState& p) {
     // The tick that moved it was counted already: it left when that tick began.
     if (!o.started)
         StartAt(o, std::max(0.0, 0.1 * (Num(p.Loppuaika) - 1)), clock - kSlipSecondsPerTick,
-                {p.slip.real - wait, p.vastusBox.Left, p.vastusBox.Top - p.vauhti2, p.Kuva});
+                {p.slip.real - wait, p.vastusBox.Left, p.vastusBox.Top - p.vauhti2, p.Kuva,
+                 p.mainosTop});
     Tick(o, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2,
-         {p.slip.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva});
+         {p.slip.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva, p.mainosTop});
 }
 
 void SlipThousandTick(PitkäState& p, double v) {
@@ -349,13 +362,14 @@ void SlipThousandTick(PitkäState& p, double v) {
     const double wait = s.wait;
     s.real += wait;
     s.wait = Wait(p.Timer1);
+    TraceBoard(p);
     Tick(s.player, clock, kThousandMetres - static_cast<double>(p.matka), kThousandKmhPerUnit * v,
-         {s.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva});
+         {s.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva, p.mainosTop});
     if (!s.opponent.started)
         StartAt(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick,
-                {s.real - wait, s.opponent.left, s.opponent.top, p.Kuva});
+                {s.real - wait, s.opponent.left, s.opponent.top, p.Kuva, p.mainosTop});
     Tick(s.opponent, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2,
-         {s.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva});
+         {s.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva, p.mainosTop});
 }
 
 std::optional<double> TimeAt(const SlipLane& lane, double distance, double clockBase) {

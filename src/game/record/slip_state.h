@@ -1,6 +1,8 @@
 #pragma once
 // The time slip of a race: what each lane did, tick by tick, kept while the
 // race runs so that the slip can be read off after it.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vorsti {
@@ -19,6 +21,7 @@ struct SlipPoint {
     double left = 0;
     double top = 0;
     int frame = 0;
+    double board = 0;  // the 1000 m's roadside board `mainos`, its Top
     bool operator==(const SlipPoint&) const = default;
 };
 
@@ -33,6 +36,15 @@ struct SlipLane {
     double left = 0;
     double top = 0;
     bool operator==(const SlipLane&) const = default;
+};
+
+// A text the 1000 m's roadside board took on, from that moment of the trace.
+struct SlipBoard {
+    double real = 0;
+    std::string text;
+    std::uint32_t colour = 0;
+    std::uint32_t back = 0;
+    bool operator==(const SlipBoard&) const = default;
 };
 
 // The replay "Uusinta" of the race just run, played off the trace.
@@ -51,6 +63,7 @@ struct SlipState {
     // and the wait of the next race tick (the 1000 m sets it tick by tick).
     double real = 0;
     double wait = 0;
+    std::vector<SlipBoard> boards;  // the 1000 m's board texts in turn
     ReplayState replay;
     bool operator==(const SlipState&) const = default;
 };

@@ -119,6 +119,7 @@ protected:
             // The replay: the road frame and both cars as the frame has them.
             const ReplayFrame f = ShownReplayFrame(session_.g(), SlipRace::Thousand);
             p.drawPixmap(0, 0, frame(f.frame));
+            board(p, f.board, f.boardText, f.boardColour, f.boardBack);
             car(p, s.vastus, {f.opponent.left, f.opponent.top},
                 s.Tarra3Visible ? s.Tarra3 : Picture());
             car(p, s.sinä, {f.player.left, f.player.top}, s.tarra2Visible ? s.tarra2 : Picture());
@@ -167,17 +168,22 @@ private:
     }
 
     void board(QPainter& p, const PitkäState& s) {
-        if (s.text.empty()) return;
-        const QRect r(Px(kBoardLeft), RoadY(s.mainosTop), Px(kBoardWidth), Px(kBoardHeight));
+        board(p, s.mainosTop, s.text, s.textColour, s.textBack);
+    }
+
+    void board(QPainter& p, double top, const std::string& text, std::uint32_t colour,
+               std::uint32_t back) {
+        if (text.empty()) return;
+        const QRect r(Px(kBoardLeft), RoadY(top), Px(kBoardWidth), Px(kBoardHeight));
         if (!r.intersects(rect())) return;
         p.fillRect(r.adjusted(-3, -3, 3, 3), QColor(30, 30, 30));
-        p.fillRect(r, Rgb(s.textBack));
+        p.fillRect(r, Rgb(back));
         QFont f = p.font();
         f.setBold(true);
         f.setPixelSize(14);
         p.setFont(f);
-        p.setPen(Rgb(s.textColour));
-        p.drawText(r, Qt::AlignCenter, Q(s.text));
+        p.setPen(Rgb(colour));
+        p.drawText(r, Qt::AlignCenter, Q(text));
     }
 
     void car(QPainter& p, const Picture& picture, const RoadCar& at, const Picture& sticker) {

@@ -89,6 +89,32 @@ TEST(ReplayFrames, CarsStandOnTheirTicksAndRunSteadilyBetweenThem) {
     }
 }
 
+// The roadside board runs on steadily between ticks, but a board put up anew
+// far down the road appears there at its tick, not swept up the road; its
+// text is the one it had then.
+TEST(ReplayFrames, TheBoardRunsUpTheRoadAndIsPutUpAnewWithItsText) {
+    SlipState s = TwoLaneTrace();
+    const double boards[] = {1200, 800, -150, 31000};
+    for (std::size_t i = 0; i < 4; ++i) s.player.points[i].board = boards[i];
+    s.boards = {{2.9, "Esso", 0xFFFFFF, 0xFF0000}, {3.4, "Shell", 0xFF0000, 0xFFFF00}};
+    struct Case {
+        double at;
+        double board;
+        const char* text;
+    };
+    const Case cases[] = {{1.0, 1200, ""},       {1.25, 1000, ""},     {1.5, 800, ""},
+                          {1.75, 325, ""},       {1.95, -55, "Esso"},  {2.25, -150, "Esso"},
+                          {2.45, -150, "Shell"}, {2.5, 31000, "Shell"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        const ReplayFrame f = ReplayFrameAt(s, c.at);
+        EXPECT_NEAR(f.board, c.board, 1e-9);
+        EXPECT_EQ(f.boardText, c.text);
+    }
+    EXPECT_EQ(ReplayFrameAt(s, 2.0).boardColour, 0xFFFFFFu);
+    EXPECT_EQ(ReplayFrameAt(s, 2.0).boardBack, 0xFF0000u);
+}
+
 TEST(ReplayFrames, ALaneThatNeverLeftStandsAtItsLineAndAnEmptyTraceHasNoLength) {
     SlipState s = TwoLaneTrace();
     s.opponent = {};
@@ -112,6 +138,8 @@ struct SeenAtTick {
     double real;
     double sinäLeft, sinäTop, vastusLeft, vastusTop;
     int kuva;
+    double board = 0;
+    std::string text;
 };
 
 // At every traced tick the replay puts both cars where the race had them, and
@@ -124,7 +152,7 @@ TEST(ReplayOfGeneratedRaces, TheQuarterMileIsWhereTheRaceWasAtEveryTick) {
         r.afterTick = [&seen](GameRecord& g) {
             const TieState& t = g.tie;
             seen.push_back({t.slip.real, double(t.sinäBox.Left), double(t.sinäBox.Top),
-                            double(t.vastusBox.Left), double(t.vastusBox.Top), 0});
+                            double(t.vastusBox.Left), double(t.vastusBox.Top), 0, 0, ""});
         };
         r.QuarterMile();
         const SlipState& s = r.g.tie.slip;
@@ -156,6 +184,7 @@ TEST(ReplayOfGeneratedRaces, TheQuarterMileIsWhereTheRaceWasAtEveryTick) {
 
 TEST(ReplayOfGeneratedRaces, TheThousandIsWhereTheRaceWasAtEveryTickSteeringAndAll) {
     int raced = 0;
+    std::size_t boards = 0;  // the most boards one race put up
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         GeneratedRace r(seed);
@@ -164,7 +193,7 @@ TEST(ReplayOfGeneratedRaces, TheThousandIsWhereTheRaceWasAtEveryTickSteeringAndA
         r.afterTick = [&](GameRecord& g) {
             const PitkäState& p = g.pitkä;
             seen.push_back({p.slip.real, p.sinäBox.Left, p.sinäBox.Top, p.vastusBox.Left,
-                            p.vastusBox.Top, p.Kuva});
+                            p.vastusBox.Top, p.Kuva, p.mainosTop, p.text});
             waits.push_back(p.Timer1.interval);
         };
         r.Thousand();
@@ -190,9 +219,13 @@ TEST(ReplayOfGeneratedRaces, TheThousandIsWhereTheRaceWasAtEveryTickSteeringAndA
             EXPECT_DOUBLE_EQ(f.opponent.left, seen[i].vastusLeft);
             EXPECT_DOUBLE_EQ(f.opponent.top, seen[i].vastusTop);
             EXPECT_EQ(f.frame, seen[i].kuva);
+            EXPECT_DOUBLE_EQ(f.board, seen[i].board);
+            EXPECT_EQ(f.boardText, seen[i].text);
+            boards = std::max(boards, s.boards.size());
         }
     }
     EXPECT_GT(raced, 20);
+    EXPECT_GE(boards, 2u);
 }
 
 // The names of the files below the program folder.
