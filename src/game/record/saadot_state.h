@@ -46,7 +46,7 @@ struct SäädötState : ScreenState {
     Picture wheelPicture = "/kuvat/säädöt/alusta4.png";
     Picture bodyMask = "/kuvat/säädöt/kori1.png";
     Picture bodyPicture = "/kuvat/säädöt/kori2.png";
-    int Etupainesäätö = 3;   // front tyre pressure scroll bar, 0 to 7
+    int Etupainesäätö = 3;  // front tyre pressure scroll bar, 0 to 7
     int Takapainesäätö = 3;  // rear tyre pressure scroll bar, 0 to 7
 };
 
