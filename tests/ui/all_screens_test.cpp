@@ -39,6 +39,7 @@
 #include "game/money/spon.h"
 #include "game/racing/season.h"
 #include "game/racing/slip.h"
+#include "game/racing/replay.h"
 #include "game/racing/veikkaus.h"
 #include "game/shell/alku.h"
 #include "game/shell/asetukset.h"
@@ -548,6 +549,42 @@ TEST_F(AllScreens, TheTimeSlipsSuljeIsTheOneAReaderFinds) {
             5000))
             << race;
         // The result is back, with its own "Sulje".
+        const auto result = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(result.size(), 1u) << race;
+        EXPECT_EQ(result[0]->object(), Find(session, race, "Command1")) << race;
+        session.act([](Context& cx) { cx.g.tie.visible = cx.g.pitkä.visible = false; });
+    }
+}
+
+// The replay "Uusinta" over either race's result: its controls are named and
+// readable, its "Sulje" is the one a reader finds while it is up, and
+// pressing it brings the result back.
+TEST_F(AllScreens, TheReplayIsReadableAndItsSuljeIsTheOneAReaderFinds) {
+    stage.show();
+    for (const char* race : {"tie", "pitkä"}) {
+        const bool quarter = race == std::string("tie");
+        const SlipRace which = quarter ? SlipRace::QuarterMile : SlipRace::Thousand;
+        for (const char* control : {"Uusinta", "UusintaPaneeli", "UusintaOtsikko", "UusintaTilanne",
+                                    "UusintaTauko", "SuljeUusinta"})
+            EXPECT_NE(Find(session, race, control), nullptr) << race << "." << control;
+        session.act([quarter](Context& cx) {
+            ScreenState& s = quarter ? static_cast<ScreenState&>(cx.g.tie) : cx.g.pitkä;
+            s.visible = true;
+            (quarter ? cx.g.tie.Tulos : cx.g.pitkä.Tulos) = true;
+        });
+        ExpectReadable(session, stage, quarter ? "race result" : "1000 m result");
+        ASSERT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Uusinta")).size(), 1u);
+        Press(Showing(stage, QAccessible::Button, QStringLiteral("Uusinta"))[0]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ReplayOpen(session.g(), which); }, 5000)) << race;
+        ExpectReadable(session, stage, quarter ? "replay" : "1000 m replay");
+        const auto close = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
+        ASSERT_EQ(close.size(), 1u) << race;
+        EXPECT_EQ(close[0]->object(), Find(session, race, "SuljeUusinta")) << race;
+        EXPECT_EQ(close[0]->text(QAccessible::Description), QStringLiteral("Sulje uusinta"));
+        // Nothing was run: the replay stands, ready to go on.
+        EXPECT_EQ(Showing(stage, QAccessible::Button, QStringLiteral("Jatka")).size(), 1u);
+        Press(close[0]);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ReplayOpen(session.g(), which); }, 5000)) << race;
         const auto result = Showing(stage, QAccessible::Button, QStringLiteral("Sulje"));
         ASSERT_EQ(result.size(), 1u) << race;
         EXPECT_EQ(result[0]->object(), Find(session, race, "Command1")) << race;

@@ -10,6 +10,7 @@
 #include "game/racing/pitka.h"
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
+#include "game/racing/slip.h"
 #include "game/racing/veikkaus.h"
 #include "game/saves/codes.h"
 
@@ -78,6 +79,7 @@ void SetUpThousand(Context& cx) {
     p.Tulos = false;
     p.Rikki.clear();
     p.slip = {};
+    SlipThousandLine(p);
     p.Huippunopeus = "0";
     p.Loppuaika = "0";
     // A result of the last race must not show on a race given up early.

@@ -13,6 +13,7 @@
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_support.h"
 #include "game/racing/readiness.h"
+#include "game/racing/slip.h"
 #include "game/racing/veikkaus.h"
 #include "game/saves/codes.h"
 
@@ -223,6 +224,7 @@ void SetUpQuarterMile(Context& cx) {
     ClearRoad(t);
     t.sinäBox.Left = 240;
     t.vastusBox.Left = 1560;
+    SlipQuarterMileLine(t);
 
     t.HahmoHit = false;
     t.Hahmo.visible = cx.random.pick(20) == 1;

@@ -232,29 +232,83 @@ double ReactionAfterLaunch(const SlipLane& player) {
 
 double QuarterMileFeet(double top) { return top * kQuarterMileFeet / kFinishLine; }
 
+namespace {
+
+// The replay's part of a point: the wall-clock seconds and where the car
+// stood on the road drawing.
+struct Spot {
+    double real = 0;
+    double left = 0;
+    double top = 0;
+    int frame = 0;
+    double board = 0;
+};
+
+void Place(SlipPoint& p, const Spot& at) {
+    p.board = at.board;
+    p.real = at.real;
+    p.left = at.left;
+    p.top = at.top;
+    p.frame = at.frame;
+}
+
+void StartAt(SlipLane& lane, double reaction, double clock, const Spot& at) {
+    StartLane(lane, reaction, clock);
+    Place(lane.points.back(), at);
+}
+
+void Tick(SlipLane& lane, double clock, double distance, double kmh, const Spot& at) {
+    if (!lane.started) return;
+    AddTick(lane, clock, distance, kmh);
+    Place(lane.points.back(), at);
+}
+
+double Wait(const RaceTimer& timer) { return 0.001 * std::max(timer.interval, 0); }
+
+}  // namespace
+
+void SlipQuarterMileLine(TieState& t) {
+    t.slip.player.left = t.sinäBox.Left;
+    t.slip.player.top = t.sinäBox.Top;
+    t.slip.opponent.left = t.vastusBox.Left;
+    t.slip.opponent.top = t.vastusBox.Top;
+}
+
 void SlipQuarterMileLaunch(TieState& t, int lähtölaskuri) {
-    StartLane(t.slip.player, 0.01 * lähtölaskuri, Clock(t.Loppuaika));
+    StartAt(t.slip.player, 0.01 * lähtölaskuri, Clock(t.Loppuaika),
+            {t.slip.real, double(t.sinäBox.Left), double(t.sinäBox.Top)});
 }
 
 void SlipQuarterMileOpponentEarly(TieState& t, int lähtölaskuri, int vastusvauhti) {
     SlipLane& o = t.slip.opponent;
     const double clock = Clock(t.Loppuaika);
+    const double wait = Wait(t.Timer2);
+    t.slip.real += wait;
     // The tick that moved it was counted already: it left when that tick began.
-    if (!o.started) StartLane(o, 0.01 * lähtölaskuri, clock - kSlipSecondsPerTick);
-    AddTick(o, clock, QuarterMileFeet(t.vastusBox.Top), kQuarterMileKmhPerUnit * vastusvauhti);
+    if (!o.started)
+        StartAt(
+            o, 0.01 * lähtölaskuri, clock - kSlipSecondsPerTick,
+            {t.slip.real - wait, double(t.vastusBox.Left), t.vastusBox.Top - double(vastusvauhti)});
+    Tick(o, clock, QuarterMileFeet(t.vastusBox.Top), kQuarterMileKmhPerUnit * vastusvauhti,
+         {t.slip.real, double(t.vastusBox.Left), double(t.vastusBox.Top)});
 }
 
 void SlipQuarterMileTick(TieState& t, double sinäBefore, double vastusBefore, bool opponentMoved) {
     SlipState& s = t.slip;
     const double clock = Clock(t.Loppuaika);
+    const double wait = Wait(t.Timer1);
+    s.real += wait;
     // The speed is what the car moved this tick, nitrous and all.
-    AddTick(s.player, clock, QuarterMileFeet(t.sinäBox.Top),
-            kQuarterMileKmhPerUnit * (t.sinäBox.Top - sinäBefore));
+    Tick(s.player, clock, QuarterMileFeet(t.sinäBox.Top),
+         kQuarterMileKmhPerUnit * (t.sinäBox.Top - sinäBefore),
+         {s.real, double(t.sinäBox.Left), double(t.sinäBox.Top)});
     if (!opponentMoved) return;
     if (!s.opponent.started)
-        StartLane(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick);
-    AddTick(s.opponent, clock, QuarterMileFeet(t.vastusBox.Top),
-            kQuarterMileKmhPerUnit * (t.vastusBox.Top - vastusBefore));
+        StartAt(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick,
+                {s.real - wait, double(t.vastusBox.Left), vastusBefore});
+    Tick(s.opponent, clock, QuarterMileFeet(t.vastusBox.Top),
+         kQuarterMileKmhPerUnit * (t.vastusBox.Top - vastusBefore),
+         {s.real, double(t.vastusBox.Left), double(t.vastusBox.Top)});
 }
 
 double ThousandOpponentMetres(const PitkäState& p) {
@@ -262,27 +316,60 @@ double ThousandOpponentMetres(const PitkäState& p) {
     return run + (p.vastusBox.Top - p.sinäBox.Top) / kThousandTwipsPerMetre;
 }
 
+// The board's text once it has changed: a board passed and a new one put up.
+void TraceBoard(PitkäState& p) {
+    std::vector<SlipBoard>& boards = p.slip.boards;
+    const bool same = boards.empty()
+                          ? p.text.empty()
+                          : boards.back().text == p.text && boards.back().colour == p.textColour &&
+                                boards.back().back == p.textBack;
+    if (!same) boards.push_back({p.slip.real, p.text, p.textColour, p.textBack});
+}
+
+void SlipThousandLine(PitkäState& p) {
+    p.slip.player.left = p.sinäBox.Left;
+    p.slip.player.top = p.sinäBox.Top;
+    p.slip.opponent.left = p.vastusBox.Left;
+    p.slip.opponent.top = p.vastusBox.Top;
+}
+
 void SlipThousandLaunch(PitkäState& p) {
-    StartLane(p.slip.player, 0.1 * Num(p.Loppuaika), Clock(p.Loppuaika));
+    StartAt(p.slip.player, 0.1 * Num(p.Loppuaika), Clock(p.Loppuaika),
+            {p.slip.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva, p.mainosTop});
+    // The first race tick comes after the launch's own interval.
+    p.slip.wait = Wait(p.Timer1);
 }
 
 void SlipThousandOpponentEarly(PitkäState& p) {
     SlipLane& o = p.slip.opponent;
     const double clock = Clock(p.Loppuaika);
+    const double wait = Wait(p.Timer2);
+    p.slip.real += wait;
     // The tick that moved it was counted already: it left when that tick began.
     if (!o.started)
-        StartLane(o, std::max(0.0, 0.1 * (Num(p.Loppuaika) - 1)), clock - kSlipSecondsPerTick);
-    AddTick(o, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2);
+        StartAt(o, std::max(0.0, 0.1 * (Num(p.Loppuaika) - 1)), clock - kSlipSecondsPerTick,
+                {p.slip.real - wait, p.vastusBox.Left, p.vastusBox.Top - p.vauhti2, p.Kuva,
+                 p.mainosTop});
+    Tick(o, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2,
+         {p.slip.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva, p.mainosTop});
 }
 
 void SlipThousandTick(PitkäState& p, double v) {
     SlipState& s = p.slip;
     const double clock = Clock(p.Loppuaika);
-    AddTick(s.player, clock, kThousandMetres - static_cast<double>(p.matka),
-            kThousandKmhPerUnit * v);
+    // This tick came after the wait the last one set; the tick has set the
+    // wait of the next one already.
+    const double wait = s.wait;
+    s.real += wait;
+    s.wait = Wait(p.Timer1);
+    TraceBoard(p);
+    Tick(s.player, clock, kThousandMetres - static_cast<double>(p.matka), kThousandKmhPerUnit * v,
+         {s.real, p.sinäBox.Left, p.sinäBox.Top, p.Kuva, p.mainosTop});
     if (!s.opponent.started)
-        StartLane(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick);
-    AddTick(s.opponent, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2);
+        StartAt(s.opponent, ReactionAfterLaunch(s.player), clock - kSlipSecondsPerTick,
+                {s.real - wait, s.opponent.left, s.opponent.top, p.Kuva, p.mainosTop});
+    Tick(s.opponent, clock, ThousandOpponentMetres(p), kThousandKmhPerUnit * p.vauhti2,
+         {s.real, p.vastusBox.Left, p.vastusBox.Top, p.Kuva, p.mainosTop});
 }
 
 std::optional<double> TimeAt(const SlipLane& lane, double distance, double clockBase) {
@@ -417,6 +504,11 @@ void OpenThousandSlip(Context& cx) {
     if (p.visible && p.Tulos) p.slip.open = true;
 }
 void CloseThousandSlip(Context& cx) { cx.g.pitkä.slip.open = false; }
+
+double SlipSpeedScale(const GameRecord& g, SlipRace race) {
+    return race == SlipRace::QuarterMile ? SpeedScale(g.tie.slip, race, QuarterMileSlipResult(g))
+                                         : SpeedScale(g.pitkä.slip, race, ThousandSlipResult(g));
+}
 
 std::string SlipStampText(const SlipStamp& w) {
     const auto two = [](int x) { return std::clamp(x, 0, 99); };

@@ -47,6 +47,8 @@ double ReactionAfterLaunch(const SlipLane& player);
 // The quarter mile: a car's Top in twips as feet. The clock is the ticks
 // `Loppuaika` has counted.
 double QuarterMileFeet(double top);
+// Where both cars stand at the line, once the race has placed them.
+void SlipQuarterMileLine(TieState& t);
 void SlipQuarterMileLaunch(TieState& t, int lähtölaskuri);
 // The opponent moved before the player's launch (the countdown still runs).
 void SlipQuarterMileOpponentEarly(TieState& t, int lähtölaskuri, int vastusvauhti);
@@ -56,6 +58,7 @@ void SlipQuarterMileTick(TieState& t, double sinäBefore, double vastusBefore, b
 // The 1000 m: the player's distance is what `matka` has run; the opponent is
 // ahead or behind by the road between the two cars.
 double ThousandOpponentMetres(const PitkäState& p);
+void SlipThousandLine(PitkäState& p);
 void SlipThousandLaunch(PitkäState& p);
 void SlipThousandOpponentEarly(PitkäState& p);
 // A race tick; `v` is the player's speed the tick ran at (the one its
@@ -117,6 +120,10 @@ void OpenQuarterMileSlip(Context& cx);
 void CloseQuarterMileSlip(Context& cx);
 void OpenThousandSlip(Context& cx);
 void CloseThousandSlip(Context& cx);
+
+// The scale from traced speeds to the slip's km/h of the race on `tie` or
+// `pitkä`.
+double SlipSpeedScale(const GameRecord& g, SlipRace race);
 
 // "Tallenna kuvana": the picture goes to Data/Aikakortit/ under a name made
 // of the date and time it was saved, the race, the game's date and both

@@ -35,6 +35,7 @@ namespace vorsti {
 struct ScreenState {
     bool visible = false;
     Picture background;
+    bool operator==(const ScreenState&) const = default;
 };
 
 }  // namespace vorsti

@@ -39,6 +39,7 @@ struct RaceWorking {
     std::int32_t Vaihde = 0;
     std::int32_t Ohjaus = 0;
     std::int32_t Ohjausaskel = 0;
+    bool operator==(const RaceWorking&) const = default;
 };
 
 struct GameRecord {

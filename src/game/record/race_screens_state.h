@@ -25,6 +25,7 @@ struct RaceTimer {
         interval = 0;
         enabled = false;
     }
+    bool operator==(const RaceTimer&) const = default;
 };
 
 // A picture on the road `katu`, in twips from the road's top left corner.
@@ -34,6 +35,7 @@ struct RoadItem {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool operator==(const RoadItem&) const = default;
 };
 
 // The three start lights show one of these pictures.
@@ -43,6 +45,7 @@ enum class StartLight { musta, punanen, vihree };
 struct NeedleTip {
     int x = 0;
     int y = 0;
+    bool operator==(const NeedleTip&) const = default;
 };
 
 struct TieState : ScreenState {  // background: the road picture `katu`
@@ -130,6 +133,7 @@ struct TieState : ScreenState {  // background: the road picture `katu`
     std::string Ennätysnopeus = "0";
     std::vector<std::string> Rikki;
     SlipState slip;  // "Aikakortti": both lanes, filled by the ticks
+    bool operator==(const TieState&) const = default;
 };
 
 // A car on the 1000 m road, in twips from the road's top left corner. A
@@ -137,6 +141,7 @@ struct TieState : ScreenState {  // background: the road picture `katu`
 struct RoadCar {
     double Left = 0;
     double Top = 0;
+    bool operator==(const RoadCar&) const = default;
 };
 
 struct PitkäState : ScreenState {  // background: none, the road is drawn
@@ -198,6 +203,7 @@ struct PitkäState : ScreenState {  // background: none, the road is drawn
     std::string Ennätysnopeus = "0";
     std::vector<std::string> Rikki;
     SlipState slip;  // "Aikakortti": both lanes, filled by the ticks
+    bool operator==(const PitkäState&) const = default;
 };
 
 struct TaulukkoState : ScreenState {

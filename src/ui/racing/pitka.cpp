@@ -10,11 +10,13 @@
 #include "game/racing/pause.h"
 #include "game/racing/pitka.h"
 #include "game/racing/race_keys.h"
+#include "game/racing/replay.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/racing/key_codes.h"
 #include "ui/racing/pause_overlay.h"
+#include "ui/racing/replay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
@@ -96,6 +98,16 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const PitkäState& s = session_.g().pitkä;
+        if (ReplayOpen(session_.g(), SlipRace::Thousand)) {
+            // The replay: the road frame and both cars as the frame has them.
+            const ReplayFrame f = ShownReplayFrame(session_.g(), SlipRace::Thousand);
+            p.drawPixmap(0, 0, frame(f.frame));
+            board(p, f.board, f.boardText, f.boardColour, f.boardBack);
+            car(p, s.vastus, {f.opponent.left, f.opponent.top},
+                s.Tarra3Visible ? s.Tarra3 : Picture());
+            car(p, s.sinä, {f.player.left, f.player.top}, s.tarra2Visible ? s.tarra2 : Picture());
+            return;
+        }
         p.drawPixmap(0, 0, frame(s.Kuva));
         board(p, s);
         car(p, s.vastus, s.vastusBox, s.Tarra3Visible ? s.Tarra3 : Picture());
@@ -139,17 +151,22 @@ private:
     }
 
     void board(QPainter& p, const PitkäState& s) {
-        if (s.text.empty()) return;
-        const QRect r(Px(kBoardLeft), RoadY(s.mainosTop), Px(kBoardWidth), Px(kBoardHeight));
+        board(p, s.mainosTop, s.text, s.textColour, s.textBack);
+    }
+
+    void board(QPainter& p, double top, const std::string& text, std::uint32_t colour,
+               std::uint32_t back) {
+        if (text.empty()) return;
+        const QRect r(Px(kBoardLeft), RoadY(top), Px(kBoardWidth), Px(kBoardHeight));
         if (!r.intersects(rect())) return;
         p.fillRect(r.adjusted(-3, -3, 3, 3), QColor(30, 30, 30));
-        p.fillRect(r, Rgb(s.textBack));
+        p.fillRect(r, Rgb(back));
         QFont f = p.font();
         f.setBold(true);
         f.setPixelSize(14);
         p.setFont(f);
-        p.setPen(Rgb(s.textColour));
-        p.drawText(r, Qt::AlignCenter, Q(s.text));
+        p.setPen(Rgb(colour));
+        p.drawText(r, Qt::AlignCenter, Q(text));
     }
 
     void car(QPainter& p, const Picture& picture, const RoadCar& at, const Picture& sticker) {
@@ -236,6 +253,9 @@ Pitka::Pitka(Session& session, QWidget* stage) : Screen(session, "pitkä", 12000
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseThousand); });
     slip_ = new SlipPanel(session, this, SlipRace::Thousand);
     connect(panel.Aikakortti, &QPushButton::clicked, this, [this] { act(OpenThousandSlip); });
+    // The replay's controls stand left of the road, under the distance.
+    replay_ = new ReplayPanel(session, this, SlipRace::Thousand, QRect(8, 200, 204, 150));
+    connect(panel.Uusinta, &QPushButton::clicked, this, [this] { act(OpenThousandReplay); });
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
@@ -284,9 +304,16 @@ void Pitka::refresh() {
     }
     lightsShown_ = true;
 
-    const QString distance = QString::number(s.matka);
+    // The replay counts its own distance down.
+    const bool replay = ReplayOpen(g(), SlipRace::Thousand);
+    const std::int64_t left =
+        replay ? std::max<std::int64_t>(
+                     0, std::llround(kThousandMetres -
+                                     ShownReplayFrame(g(), SlipRace::Thousand).player.distance))
+               : s.matka;
+    const QString distance = QString::number(left);
     if (matka_->text() != distance) matka_->setText(distance);
-    Kaasua_->setVisible(s.Kaasua);
+    Kaasua_->setVisible(s.Kaasua && !replay);
     if (s.Kaasua) Kaasua_->resize(std::max(1, Px(s.KaasuaWidth)), Kaasua_->height());
     Keskeytä_->setVisible(s.Keskeytä);
     ShowRoadToReaders(road_, ThousandPaused(g()), s.valot, lights);
@@ -294,7 +321,7 @@ void Pitka::refresh() {
 
     // The slip lies whole over the result: hidden under it, the result's own
     // "Sulje" is not one a screen reader finds beside the slip's.
-    Tulos_->setVisible(s.Tulos && !s.slip.open);
+    Tulos_->setVisible(s.Tulos && !s.slip.open && !replay);
     if (s.Tulos) {
         if (shownTulos_ != g().Osa.background) {
             Tulos_->setPixmap(LoadPicture(session_.folder(), g().Osa.background));
@@ -317,11 +344,12 @@ void Pitka::refresh() {
         Ennätysnopeus_->setText(Q(s.Ennätysnopeus));
         Rikki_->clear();
         for (const std::string& r : s.Rikki) Rikki_->addItem(Q(r));
-        if (!s.slip.open && !Command1_->hasFocus()) Command1_->setFocus();
+        if (!s.slip.open && !replay && !Command1_->hasFocus()) Command1_->setFocus();
     } else if (!road_->hasFocus()) {
         road_->setFocus();
     }
     slip_->refresh();
+    replay_->refresh();
 }
 
 }  // namespace vorsti

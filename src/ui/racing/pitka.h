@@ -15,6 +15,7 @@
 namespace vorsti {
 
 class SlipPanel;
+class ReplayPanel;
 
 class PitkäRoad;
 
@@ -47,7 +48,8 @@ private:
     QLineEdit* Ennätysnopeus_;
     QListWidget* Rikki_;
     QPushButton* Command1_;
-    SlipPanel* slip_;  // the time slip over the result
+    SlipPanel* slip_;      // the time slip over the result
+    ReplayPanel* replay_;  // the replay's controls
     QTimer* Timer1_;
     QTimer* Timer2_;
     Picture shownTulos_;

@@ -88,6 +88,12 @@ ResultPanel BuildResultPanel(QWidget* parent, const ResultPanelLayout& layout) {
     r.Aikakortti->setObjectName("Aikakortti");
     r.Aikakortti->setAccessibleName(r.Aikakortti->text());
     r.Aikakortti->setGeometry(240, 212, 90, 30);
+
+    r.Uusinta = new QPushButton(QStringLiteral("Uusinta"), Tulos);
+    r.Uusinta->setObjectName("Uusinta");
+    r.Uusinta->setAccessibleName(r.Uusinta->text());
+    r.Uusinta->setToolTip(QStringLiteral("Katso kilpailu uudestaan"));
+    r.Uusinta->setGeometry(240, 178, 90, 30);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result panel `Tulos` both races show when a race ends: the panel on its
 // picture, a light card, the title, the verdict, the six figures set in the
-// blanks of their captions, the list of what broke, "Aikakortti" and "Sulje".
+// blanks of their captions, the list of what broke, "Uusinta", "Aikakortti" and "Sulje".
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,10 +11,10 @@
 namespace vorsti {
 
 struct ResultPanelLayout {
-    int left = 0;            // twips on the race screen
-    int cardHeight = 0;      // pixels of the light card behind the text
-    int titleLabel = 1;      // the title is `Label<n>`, the captions the next seven
-    QString timeCaption;     // the race's own caption of its time
+    int left = 0;         // twips on the race screen
+    int cardHeight = 0;   // pixels of the light card behind the text
+    int titleLabel = 1;   // the title is `Label<n>`, the captions the next seven
+    QString timeCaption;  // the race's own caption of its time
     const char* topSpeedName = "Huippunopeus";
     int captionWidth = 230;  // pixels
 };
@@ -31,6 +31,7 @@ struct ResultPanel {
     QListWidget* Rikki = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Aikakortti = nullptr;  // opens the time slip
+    QPushButton* Uusinta = nullptr;     // plays the race again on its road
 };
 
 // Builds the panel, hidden, on `parent`.

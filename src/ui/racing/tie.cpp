@@ -11,12 +11,14 @@
 #include "game/racing/pause.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_keys.h"
+#include "game/racing/replay.h"
 #include "game/racing/season.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/racing/key_codes.h"
 #include "ui/racing/pause_overlay.h"
+#include "ui/racing/replay.h"
 #include "ui/racing/result_panel.h"
 #include "ui/racing/slip.h"
 
@@ -143,6 +145,10 @@ private:
             p.fillRect(rect(), QColor(70, 70, 74));
         else
             p.drawPixmap(rect(), road);
+        if (ReplayOpen(session_.g(), SlipRace::QuarterMile)) {
+            paintReplay(p, t);
+            return;
+        }
 
         // Tyre marks: rubber laid down while the wheels spin.
         const QColor rubber(18, 18, 18, 190);
@@ -176,6 +182,18 @@ private:
             p.drawText(bar, Qt::AlignCenter, QStringLiteral("NOS"));
         }
         if (QuarterMilePaused(session_.g())) PaintPauseOverlay(p, rect());
+    }
+
+    // The replay: both cars where the frame puts them, on the bare road.
+    void paintReplay(QPainter& p, const TieState& t) {
+        const ReplayFrame f = ShownReplayFrame(session_.g(), SlipRace::QuarterMile);
+        const auto at = [](RoadItem box, const ReplayCar& c) {
+            box.Left = static_cast<int>(std::lround(c.left));
+            box.Top = static_cast<int>(std::lround(c.top));
+            return box;
+        };
+        car(p, t.vastus, at(t.vastusBox, f.opponent), t.tarra3Visible ? t.tarra3 : Picture());
+        car(p, t.sinä, at(t.sinäBox, f.player), t.tarra2Visible ? t.tarra2 : Picture());
     }
 
     void car(QPainter& p, const Picture& picture, const RoadItem& box, const Picture& sticker) {
@@ -340,6 +358,9 @@ tie::tie(Session& session, QWidget* stage) : Screen(session, "tie", 12000, 9000,
     connect(Command1_, &QPushButton::clicked, this, [this] { act(CloseRace); });
     slip_ = new SlipPanel(session, this, SlipRace::QuarterMile);
     connect(panel.Aikakortti, &QPushButton::clicked, this, [this] { act(OpenQuarterMileSlip); });
+    // The replay's controls stand in the dark left of the track.
+    replay_ = new ReplayPanel(session, this, SlipRace::QuarterMile, QRect(8, 40, 228, 150));
+    connect(panel.Uusinta, &QPushButton::clicked, this, [this] { act(OpenQuarterMileReplay); });
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
@@ -381,7 +402,9 @@ void tie::refresh() {
 
     // The slip lies whole over the result: hidden under it, the result's own
     // "Sulje" is not one a screen reader finds beside the slip's.
-    Tulos_->setVisible(t.Tulos && !t.slip.open);
+    // The replay hides it too: its road runs under where the panel stands.
+    const bool replay = ReplayOpen(g(), SlipRace::QuarterMile);
+    Tulos_->setVisible(t.Tulos && !t.slip.open && !replay);
     if (t.Tulos) {
         if (shownTulos_ != t.TulosBackground) {
             Tulos_->setPixmap(LoadPicture(session_.folder(), t.TulosBackground));
@@ -404,11 +427,12 @@ void tie::refresh() {
         Ennätysnopeus_->setText(Q(t.Ennätysnopeus));
         Rikki_->clear();
         for (const std::string& s : t.Rikki) Rikki_->addItem(Q(s));
-        if (!t.slip.open && !Command1_->hasFocus()) Command1_->setFocus();
+        if (!t.slip.open && !replay && !Command1_->hasFocus()) Command1_->setFocus();
     } else if (!katu_->hasFocus()) {
         katu_->setFocus();
     }
     slip_->refresh();
+    replay_->refresh();
 }
 
 }  // namespace vorsti

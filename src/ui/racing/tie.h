@@ -14,6 +14,7 @@
 namespace vorsti {
 
 class SlipPanel;
+class ReplayPanel;
 
 class Katu;
 
@@ -41,7 +42,8 @@ private:
     QLineEdit* Ennätysnopeus_;
     QListWidget* Rikki_;
     QPushButton* Command1_;
-    SlipPanel* slip_;  // the time slip over the result
+    SlipPanel* slip_;      // the time slip over the result
+    ReplayPanel* replay_;  // the replay's controls
     QTimer* Timer1_;
     QTimer* Timer2_;
     Picture shownTausta_;

@@ -13,6 +13,7 @@
 #include "game/cars/kauppa.h"
 #include "game/core/news.h"
 #include "game/racing/maailma.h"
+#include "game/racing/quarter_mile.h"
 #include "game/racing/race_keys.h"
 #include "game/racing/season.h"
 #include "game/shell/vorsti.h"
@@ -277,7 +278,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(
                           QTest::qWaitFor([&] { return s.g().race.Lähtölaskuri >= 6; }, 5000));
                   },
-                  "pitkä", true}),
+                  "pitkä", true},
+        // The replay over a race's result, playing.
+        CloseCase{"RaceReplay",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      ClickRace(stage);
+                      GameRecord& g = s.g();
+                      while (g.race.Lähtölaskuri < 80 && g.tie.Timer2.running())
+                          s.act(PreStartTick);
+                      for (int i = 0; i < 20; ++i)
+                          s.act([](Context& cx) { RaceKeyDown(cx, RaceKey::Up); });
+                      s.act([](Context& cx) { RaceKeyDown(cx, RaceKey::Space); });
+                      for (int i = 0; i < 5000 && !g.tie.Tulos && g.tie.Timer1.running(); ++i)
+                          s.act(RaceTick);
+                      ASSERT_TRUE(g.tie.Tulos);
+                      QWidget* race = stage.findChild<QWidget*>("tie");
+                      QTest::mouseClick(race->findChild<QPushButton*>("Uusinta"), Qt::LeftButton);
+                      ASSERT_TRUE(g.tie.slip.replay.playing);
+                  },
+                  "tie", true}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloseButton, YesFromTheDealershipEndsTheGame) {

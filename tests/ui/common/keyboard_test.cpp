@@ -464,6 +464,8 @@ TEST_F(Keyboard, TheRoadKeepsTheKeysUntilTheResultIsUp) {
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), control<QPushButton>(tie, "Aikakortti"));
     key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QPushButton>(tie, "Uusinta"));
+    key(Qt::Key_Tab);
     EXPECT_EQ(focused(), close);
 }
 
