@@ -20,18 +20,7 @@ bool SpareChosen(const TekniikkaState& t) {
 }
 
 bool Shown(const GameRecord& g, MachiningJob job) {
-    const VorstiState& v = g.Vorsti;
-    if (g.Vuosi < JobInfo(job).fromYear) return false;
-    switch (job) {
-        case MachiningJob::ahto:
-            return v.ahtoVisible;
-        case MachiningJob::sips:
-            return v.sipsVisible;
-        case MachiningJob::ilokaasu:
-            return v.ilokaasuVisible;
-        default:
-            return true;
-    }
+    return g.Vuosi >= JobInfo(job).fromYear && JobBoxShown(g, job);
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ const CheckBox& JobBox(const GameRecord& g, MachiningJob job) {
     return JobBox(const_cast<GameRecord&>(g), job);
 }
 
+bool JobBoxShown(const GameRecord& g, MachiningJob job) {
+    const VorstiState& v = g.Vorsti;
+    switch (job) {
+        case MachiningJob::ahto:
+            return v.ahtoVisible;
+        case MachiningJob::sips:
+            return v.sipsVisible;
+        case MachiningJob::ilokaasu:
+            return v.ilokaasuVisible;
+        default:
+            return true;
+    }
+}
+
 int JobPrice(const GameRecord& g, MachiningJob job) {
     const MachiningJobInfo& info = JobInfo(job);
     return info.perCylinder ? info.price * Cylinders(g) : info.price;

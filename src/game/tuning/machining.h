@@ -52,6 +52,9 @@ CheckBox& JobBox(GameRecord& g, MachiningJob job);
 const CheckBox& JobBox(const GameRecord& g, MachiningJob job);
 // What the job costs for the engine fitted now.
 int JobPrice(const GameRecord& g, MachiningJob job);
+// Whether the hub lets the job's box show (the boost, the big valves and the
+// nitrous appear only when the car can take them); the year is apart.
+bool JobBoxShown(const GameRecord& g, MachiningJob job);
 
 inline constexpr int kIlokaasuPrice = 15000;
 // Money the player needs before the nitrous system is offered at all.

@@ -83,20 +83,6 @@ QString Caption(const GameRecord& g, MachiningJob job) {
     }
 }
 
-bool Shown(const GameRecord& g, MachiningJob job) {
-    const VorstiState& v = g.Vorsti;
-    switch (job) {
-        case MachiningJob::ahto:
-            return v.ahtoVisible;
-        case MachiningJob::sips:
-            return v.sipsVisible;
-        case MachiningJob::ilokaasu:
-            return v.ilokaasuVisible;
-        default:
-            return true;
-    }
-}
-
 }  // namespace
 
 MachiningPanel::MachiningPanel(Session& session, QWidget* panel) : session_(session) {
@@ -195,7 +181,7 @@ void MachiningPanel::refresh(const GameRecord& g) {
             box->setCheckState(check);
         }
         box->setEnabled(state.enabled);
-        box->setVisible(Shown(g, info.job));
+        box->setVisible(JobBoxShown(g, info.job));
     }
 
     // The chooser lists the jobs on offer, each with its caption.
