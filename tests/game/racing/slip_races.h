@@ -12,6 +12,7 @@
 #include "game/core/numbers.h"
 #include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
+#include "game/core/quiet_run.h"
 #include "game/racing/race_support.h"
 #include "game/racing/slip.h"
 #include "recording_host.h"
@@ -20,15 +21,8 @@
 
 namespace vorsti::test {
 
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double rnd() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
-    void seedFromClock() override {}
-
-private:
-    std::mt19937_64 engine_;
-};
+// The game's own seeded source, the one its look-ahead runs use.
+using vorsti::SeededRandom;
 
 // A figure of the slip ("85,950 s", "120,0 km/h") as a number; "-" is none.
 inline std::optional<double> SlipFigure(const std::string& text) {
