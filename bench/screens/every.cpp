@@ -25,6 +25,8 @@
 #include "game/racing/osa.h"
 #include "game/racing/pitka.h"
 #include "game/racing/quarter_mile.h"
+#include "game/racing/race_keys.h"
+#include "game/racing/replay.h"
 #include "game/racing/season.h"
 #include "game/racing/slip.h"
 #include "game/racing/veikkaus.h"
@@ -51,13 +53,15 @@ constexpr int kAgain = 20;
 constexpr int kSaves = 500;
 
 // One screen or panel: how a player opens and closes it, and the widget
-// that shows it. `before` runs once, untimed, before the first opening.
+// that shows it. `before` runs once, untimed, before the first opening, and
+// `after` once after the last.
 struct Opening {
     const char* what;
     const char* form;
     Session::Operation open;
     Session::Operation close;
     Session::Operation before = {};
+    Session::Operation after = {};
 };
 
 // Away from the hub's own state between the openings: nothing up but the hub.
@@ -104,6 +108,7 @@ const std::vector<Opening>& Openings() {
         {"sponsors", "spon", OpenSpon, CloseSpon},
         {"parts screen", "Tekniikka", OpenTekniikka, CloseTekniikka},
         {"car settings", "Säädöt", OpenSäädöt, CloseSäädöt},
+        {"race keys panel", "Näppäimet", OpenNäppäimet, CloseNäppäimet, OpenSäädöt, CloseSäädöt},
         {"standings", "Taulukko", OpenTaulukko, CloseTaulukko},
         {"coupon", "veikkaus", OpenVeikkaus, PutCouponAway},
         {"saved games", "Asetukset", OpenAsetuksetFromHub, CloseAsetukset},
@@ -119,9 +124,12 @@ const std::vector<Opening>& Openings() {
         {"quarter-mile time slip", "AikakorttiPaneeli", OpenQuarterMileSlip,
          CloseQuarterMileSlip,
          QuarterMileOver},
+        {"quarter-mile replay", "UusintaPaneeli", OpenQuarterMileReplay, CloseQuarterMileReplay,
+         QuarterMileOver},
         {"1000 m race", "pitkä", LaunchThousand, BackToTheHub, BackToTheHub},
         {"1000 m time slip", "AikakorttiPaneeli", OpenThousandSlip, CloseThousandSlip,
          ThousandOver},
+        {"1000 m replay", "UusintaPaneeli", OpenThousandReplay, CloseThousandReplay, ThousandOver},
         {"completion", "Loppu",
          [](Context& cx) {
              for (TaggedPicture* t : cx.g.Vorsti.trophies()) t->set(true, "1");
@@ -176,6 +184,7 @@ Figures Time(GameAtTheHub& game, QApplication& app, const Opening& o) {
     }
     f.mean = total / kAgain;
     session.act(o.close);
+    if (o.after) session.act(o.after);
     session.act(BackToTheHub);
     app.processEvents();
     return f;
