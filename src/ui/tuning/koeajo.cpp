@@ -1,5 +1,7 @@
 #include "ui/tuning/koeajo.h"
 
+#include <QPointer>
+
 #include "game/racing/slip.h"
 #include "game/tuning/koeajo.h"
 #include "ui/common/keyboard.h"
@@ -155,6 +157,19 @@ void KoeajoPanel::refresh(const GameRecord& g) {
         chart_->show(sheet);
     }
     ShowPanel(this, shown);
+    // What the panel lies over can neither take the keyboard nor be found by
+    // a screen reader while it is up; it comes back when the panel goes.
+    if (shown) {
+        for (QWidget* w : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == this || w->isHidden() || !geometry().contains(w->geometry())) continue;
+            w->hide();
+            covered_.push_back(w);
+        }
+    } else {
+        for (const QPointer<QWidget>& w : covered_)
+            if (w) w->show();
+        covered_.clear();
+    }
 }
 
 }  // namespace vorsti

@@ -4,8 +4,10 @@
 // their speed charts, and "Sulje".
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "game/record/game_record.h"
 #include "ui/common/session.h"
@@ -37,6 +39,8 @@ private:
     std::array<Row, kRows> rows_{};
     SlipChart* chart_;
     QPushButton* close_;
+    // The screen's controls hidden under the panel while it is up.
+    std::vector<QPointer<QWidget>> covered_;
 };
 
 }  // namespace vorsti

@@ -11,6 +11,7 @@
 #include "game/core/numbers.h"
 #include "game/tuning/machining.h"
 #include "screen_fixture.h"
+#include "ui/common/keyboard.h"
 #include "stock_car.h"
 
 namespace vorsti {
@@ -107,6 +108,15 @@ TEST_F(KoeajoScreens, ThePartsScreenShowsATurbosTestDrive) {
     EXPECT_NE(panel->findChild<QWidget*>(QString::fromUtf8("Nopeuskäyrä")), nullptr);
     EXPECT_FALSE(control<QLabel>(panel, "KoeajoEste")->isVisible());
 
+    // Nothing the panel lies over takes the keyboard or shows to a reader:
+    // the offer lists under it are out of the way, and come back after.
+    auto* engines = control<QComboBox>(tekniikka, "Combo1");
+    ASSERT_TRUE(panel->geometry().contains(engines->geometry()));
+    EXPECT_FALSE(engines->isVisible());
+    for (QWidget* w : TabControls(tekniikka))
+        EXPECT_FALSE(w->parentWidget() == tekniikka && panel->geometry().contains(w->geometry()))
+            << w->objectName().toStdString() << " is under the panel";
+
     // Its "Sulje" has the keyboard and closes it; the screen stays.
     auto* close = control<QPushButton>(panel, "SuljeKoeajo");
     EXPECT_EQ(close->window()->focusWidget(), close);
@@ -116,6 +126,8 @@ TEST_F(KoeajoScreens, ThePartsScreenShowsATurbosTestDrive) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(tekniikka->isVisible());
     EXPECT_EQ(g.Tekniikka.text2, "Garret 1");
+    EXPECT_TRUE(engines->isVisible());
+    EXPECT_TRUE(turbos->isVisible());
 }
 
 TEST_F(KoeajoScreens, TheMachiningPanelShowsAJobsTestDrive) {
