@@ -147,26 +147,34 @@ struct RaceOnKeys {
 
 void PrintTo(const RaceOnKeys& r, std::ostream* os) { *os << r.name; }
 
-class RaceOnChosenKeys : public KeysPanel, public ::testing::WithParamInterface<RaceOnKeys> {};
+class RaceOnChosenKeys : public KeysPanel, public ::testing::WithParamInterface<RaceOnKeys> {
+protected:
+    // `action` moved to `key` on the panel, then the race started from the
+    // hub and run up to its green light; the race's screen.
+    Screen* raceWith(RaceAction action, Qt::Key key) {
+        Screen* panel = open();
+        change(panel, int(action), key);
+        QTest::mouseClick(control<QPushButton>(panel, "Sulje"), Qt::LeftButton);
+        session.act(CloseSäädöt);
+        QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), GetParam().button),
+                          Qt::LeftButton);
+        GameRecord& g = session.g();
+        while (g.race.Lähtölaskuri < (quarter() ? 70 : 6))
+            session.act(quarter() ? Session::Operation(PreStartTick)
+                                  : Session::Operation(ThousandPreStartTick));
+        return screenNamed(QString::fromUtf8(GetParam().screen));
+    }
+    bool quarter() const { return GetParam().screen == std::string("tie"); }
+};
 
 TEST_P(RaceOnChosenKeys, LaunchesOnEnterOnceTheLaunchIsOnEnter) {
-    Screen* panel = open();
-    change(panel, int(RaceAction::Launch), Qt::Key_Return);
-    QTest::mouseClick(control<QPushButton>(panel, "Sulje"), Qt::LeftButton);
-    session.act(CloseSäädöt);
-
-    const RaceOnKeys& r = GetParam();
-    QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), r.button), Qt::LeftButton);
-    Screen* race = screenNamed(QString::fromUtf8(r.screen));
+    // Past the lights, where the old launch key would go.
+    Screen* race = raceWith(RaceAction::Launch, Qt::Key_Return);
     ASSERT_TRUE(race->isVisible());
-    QWidget* road = control<QWidget>(race, r.road);
+    QWidget* road = control<QWidget>(race, GetParam().road);
     ASSERT_EQ(focused(), road);
     GameRecord& g = session.g();
-    const bool quarter = r.screen == std::string("tie");
-    // Past the lights, where the old launch key would go.
-    while (g.race.Lähtölaskuri < (quarter ? 70 : 6))
-        session.act(quarter ? Session::Operation(PreStartTick)
-                            : Session::Operation(ThousandPreStartTick));
+    const bool quarter = this->quarter();
     auto launched = [&] { return quarter ? g.tie.Timer1.running() : g.pitkä.Timer1.running(); };
     auto over = [&] { return quarter ? g.tie.Tulos : g.pitkä.Tulos; };
 
@@ -186,20 +194,10 @@ TEST_P(RaceOnChosenKeys, LaunchesOnEnterOnceTheLaunchIsOnEnter) {
 // Enter given to the race is the race's: it no longer presses the road's
 // "Keskeytä" button, which would end the race the player is driving.
 TEST_P(RaceOnChosenKeys, EnterGivenToTheRaceNeverGivesUp) {
-    Screen* panel = open();
-    change(panel, int(RaceAction::Nitrous), Qt::Key_Return);
-    QTest::mouseClick(control<QPushButton>(panel, "Sulje"), Qt::LeftButton);
-    session.act(CloseSäädöt);
-
-    const RaceOnKeys& r = GetParam();
-    QTest::mouseClick(control<QPushButton>(screenNamed("Vorsti"), r.button), Qt::LeftButton);
-    Screen* race = screenNamed(QString::fromUtf8(r.screen));
-    QWidget* road = control<QWidget>(race, r.road);
+    Screen* race = raceWith(RaceAction::Nitrous, Qt::Key_Return);
+    QWidget* road = control<QWidget>(race, GetParam().road);
     GameRecord& g = session.g();
-    const bool quarter = r.screen == std::string("tie");
-    while (g.race.Lähtölaskuri < (quarter ? 70 : 6))
-        session.act(quarter ? Session::Operation(PreStartTick)
-                            : Session::Operation(ThousandPreStartTick));
+    const bool quarter = this->quarter();
     QTest::keyClick(road, Qt::Key_Space);
     ASSERT_TRUE(quarter ? g.tie.Timer1.running() : g.pitkä.Timer1.running());
     // The race puts its button up (the opponent far ahead, say).
