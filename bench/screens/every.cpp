@@ -118,11 +118,8 @@ const std::vector<Opening>& Openings() {
         {"world map", "Maailma", OpenMaailma, CloseMaailma},
         {"champions' cup", "cup", OpenChampionsCup, GiveUpCup},
         {"quarter mile", "tie", LaunchQuarterMile, BackToTheHub},
-        {"quarter-mile result", "tie",
-         QuarterMileOver,
-         BackToTheHub},
-        {"quarter-mile time slip", "AikakorttiPaneeli", OpenQuarterMileSlip,
-         CloseQuarterMileSlip,
+        {"quarter-mile result", "tie", QuarterMileOver, BackToTheHub},
+        {"quarter-mile time slip", "AikakorttiPaneeli", OpenQuarterMileSlip, CloseQuarterMileSlip,
          QuarterMileOver},
         {"quarter-mile replay", "UusintaPaneeli", OpenQuarterMileReplay, CloseQuarterMileReplay,
          QuarterMileOver},
@@ -243,14 +240,15 @@ int TimeEveryScreen(const TimingRun& run) {
     }
 
     std::printf("%s, %d saved games, %d openings again\n",
-                built       ? "every screen built before the start"
-                : prepared  ? "as the program runs, after 3 s on the hub"
-                            : "each screen built at its first opening",
+                built      ? "every screen built before the start"
+                : prepared ? "as the program runs, after 3 s on the hub"
+                           : "each screen built at its first opening",
                 kSaves, kAgain);
     if (prepared)
-        std::printf("%zu screens built before the player looked, %zu after; the longest a 1 ms "
-                    "timer waited meanwhile: %.1f ms\n",
-                    builtBefore, session.screens().size(), held);
+        std::printf(
+            "%zu screens built before the player looked, %zu after; the longest a 1 ms "
+            "timer waited meanwhile: %.1f ms\n",
+            builtBefore, session.screens().size(), held);
     std::printf("%-26s %9s %12s %12s\n", "", "first ms", "again mean", "again worst");
     int slow = 0, missing = 0;
     double worstFirst = 0, worstAgain = 0;
@@ -262,10 +260,13 @@ int TimeEveryScreen(const TimingRun& run) {
         worstFirst = std::max(worstFirst, f.first);
         worstAgain = std::max(worstAgain, f.worst);
         std::printf("%-26s %9.1f %12.1f %12.1f%s\n", o.what, f.first, f.mean, f.worst,
-                    !f.shown ? "  DID NOT COME UP" : over ? "  over" : "");
+                    !f.shown ? "  DID NOT COME UP"
+                    : over   ? "  over"
+                             : "");
     }
-    std::printf("worst first opening %.1f ms (goal %.1f), worst opening again %.1f ms (goal %.1f)\n",
-                worstFirst, kFrameMs, worstAgain, kAgainMs);
+    std::printf(
+        "worst first opening %.1f ms (goal %.1f), worst opening again %.1f ms (goal %.1f)\n",
+        worstFirst, kFrameMs, worstAgain, kAgainMs);
     std::printf("%d of %zu over the goals\n", slow, Openings().size());
     // What the game said besides the saves' own message, once each.
     std::vector<std::string> said;

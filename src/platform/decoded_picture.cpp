@@ -35,9 +35,9 @@ std::optional<DecodedPictureSource> SourceOf(const std::filesystem::path& file) 
     const auto time = std::filesystem::last_write_time(file, ec);
     if (ec) return std::nullopt;
     return DecodedPictureSource{
-        bytes, static_cast<std::int64_t>(
-                   std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch())
-                       .count())};
+        bytes,
+        static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count())};
 }
 
 std::optional<DecodedPictureHeader> ReadDecodedPictureHeader(std::string_view head,
@@ -45,7 +45,8 @@ std::optional<DecodedPictureHeader> ReadDecodedPictureHeader(std::string_view he
                                                              std::uint64_t fileBytes) {
     if (head.size() < kDecodedPictureHeaderBytes || head.substr(0, kMagic.size()) != kMagic)
         return std::nullopt;
-    const DecodedPictureSource madeFrom{Get(head, 8, 8), static_cast<std::int64_t>(Get(head, 16, 8))};
+    const DecodedPictureSource madeFrom{Get(head, 8, 8),
+                                        static_cast<std::int64_t>(Get(head, 16, 8))};
     if (!(madeFrom == source)) return std::nullopt;
     const std::uint64_t w = Get(head, 24, 4), h = Get(head, 28, 4), line = Get(head, 32, 4),
                         format = Get(head, 36, 4);

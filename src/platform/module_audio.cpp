@@ -19,8 +19,7 @@ Factory LoadFactory(const std::vector<std::filesystem::path>& candidates) {
         // By its full path only: nothing on the library path stands in for it.
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) continue;
-        if (void* f = ::dlsym(module, kAudioModuleFactory))
-            return reinterpret_cast<Factory>(f);
+        if (void* f = ::dlsym(module, kAudioModuleFactory)) return reinterpret_cast<Factory>(f);
         ::dlclose(module);
     }
     return nullptr;

@@ -3,8 +3,8 @@
 // panel: the figures now and after, the predicted quarter mile of both and
 // their speed charts, and "Sulje".
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <vector>

@@ -201,9 +201,8 @@ TEST_P(RaceOnChosenKeys, EnterGivenToTheRaceNeverGivesUp) {
     QTest::keyClick(road, Qt::Key_Space);
     ASSERT_TRUE(quarter ? g.tie.Timer1.running() : g.pitkä.Timer1.running());
     // The race puts its button up (the opponent far ahead, say).
-    session.act([quarter](Context& cx) {
-        (quarter ? cx.g.tie.Keskeytä : cx.g.pitkä.Keskeytä) = true;
-    });
+    session.act(
+        [quarter](Context& cx) { (quarter ? cx.g.tie.Keskeytä : cx.g.pitkä.Keskeytä) = true; });
     auto* abort = race->findChild<QPushButton*>(QStringLiteral("Keskeytä"));
     ASSERT_NE(abort, nullptr);
     ASSERT_TRUE(abort->isVisible());
