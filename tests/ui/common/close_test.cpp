@@ -12,6 +12,7 @@
 
 #include "game/cars/kauppa.h"
 #include "game/core/news.h"
+#include "game/racing/koeajo.h"
 #include "game/racing/maailma.h"
 #include "game/racing/quarter_mile.h"
 #include "game/racing/race_keys.h"
@@ -166,6 +167,26 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Session& s, Stage&) {
                       ShowHub(s);
                       s.act(OpenTekniikka);
+                  },
+                  "Tekniikka", true},
+        // The test drive of a turbo open over the parts screen.
+        CloseCase{"TestDrive",
+                  [](Session& s, Stage& stage) {
+                      ShowHub(s);
+                      s.act([](Context& cx) {
+                          test::FitStockMosse(cx.g);
+                          cx.g.Raha = 5000;
+                          cx.g.Rengaskunto = 10;
+                          cx.g.Tekniikka.Combo[7].items = {"Japanilainen pikkuturbo", "Garret 1"};
+                      });
+                      s.act(OpenTekniikka);
+                      s.act([](Context& cx) { ChooseOffer(cx, PartCategory::Turbo, 1); });
+                      s.act(OpenPartKoeajo);
+                      ASSERT_TRUE(s.g().Koeajo.open);
+                      QWidget* panel = stage.findChild<QWidget*>("Tekniikka")
+                                           ->findChild<QWidget*>("KoeajoPaneeli");
+                      ASSERT_NE(panel, nullptr);
+                      ASSERT_FALSE(panel->isHidden());
                   },
                   "Tekniikka", true},
         CloseCase{"Standings",
